@@ -1,0 +1,5 @@
+#pragma once
+
+// GLUT display and reshape callbacks of the main window.
+void displayFrame();
+void reshapeMain(int width, int height);

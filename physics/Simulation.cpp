@@ -1,0 +1,3 @@
+#include "physics/Simulation.h"
+
+void simulationStep() {}
