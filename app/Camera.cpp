@@ -8,4 +8,13 @@ int kiteCam = 0;
 Vec3 eyePosition;
 
 void followRider(float) {}
+void trailingCamera() {}
+void fixedMoveSide() {}
+void fixedMoveDownwind() {}
+void fixedMoveUp() {}
+void fixedMoveDown() {}
+void toggleHeadCam() {}
+void toggleKiteCam() {}
+void fixedNudge(Arrow) {}
+void fixedZoomDrag(int) {}
 void resetCameraState() {}

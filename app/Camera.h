@@ -12,4 +12,16 @@ extern Vec3 eyePosition;  // eye point of the current frame
 // The trailing camera's pursuit of the rider, weight simSpeed, once per timer tick.
 void followRider(float weight);
 
+// Camera commands (keys v, c, b, y, h, a, e, the arrow keys and the zoom drag).
+void trailingCamera();
+void fixedMoveSide();
+void fixedMoveDownwind();
+void fixedMoveUp();
+void fixedMoveDown();
+void toggleHeadCam();
+void toggleKiteCam();
+enum class Arrow { Left, Up, Right, Down };
+void fixedNudge(Arrow arrow);
+void fixedZoomDrag(int y);
+
 void resetCameraState();

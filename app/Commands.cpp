@@ -9,5 +9,7 @@ void onKey(uint8_t) {}
 void onKeyUp(uint8_t) {}
 void onMenu(int) {}
 void onMouseMove(int, int) {}
+void onSpecialKey(int) {}
+void onMouseDrag(int, int) {}
 void advanceSimulation() {}
 void resetCommandState() {}

@@ -15,6 +15,10 @@ void onKey(uint8_t key);
 void onKeyUp(uint8_t key);
 // Menu callback: runs value (when not 0) and empties the held-key list.
 void onMenu(int value);
+// Special keys of the main window: only the arrow keys act (GLUT_KEY_LEFT..DOWN = 100..103).
+void onSpecialKey(int key);
+// Pointer moved with a button down: the fixed camera's zoom.
+void onMouseDrag(int x, int y);
 // Pointer without buttons, window pixels (y from the top): steer and power.
 void onMouseMove(int x, int y);
 // Step 1 of the timer tick: simSpeed simulation steps with the held-key repeat.

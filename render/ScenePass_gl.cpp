@@ -1,0 +1,3 @@
+#include "render/ScenePass.h"
+
+void DrawScenePass(int, CKite*) {}
