@@ -121,6 +121,7 @@ struct ForceCase {
     const char* name;
     Vec3 before, added, after;
 };
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
 
 const ForceCase kForceCases[] = {
     {"adds", {1, 2, 3}, {10, -20, 30}, {11, -18, 33}},

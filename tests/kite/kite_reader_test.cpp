@@ -16,6 +16,7 @@ struct NodeCase {
     float mass;
     float texT, texS;
 };
+void PrintTo(const NodeCase& c, std::ostream* os) { *os << c.name; }
 
 const NodeCase kNodeCases[] = {
     {"full_with_comment", ".node 1 2 3 0.5 0.25 0.75 /7\n", 1, {1, 2, 3}, 0.6f, 0.25f, 0.75f},
@@ -72,6 +73,7 @@ struct TagCase {
     const char* records;
     int tag;
 };
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
 
 const TagCase kTagCases[] = {
     {"nothing_before", ".strongline 3 5\n", 0},
@@ -143,6 +145,7 @@ struct BadRecordCase {
     const char* record;  // on line 4, after three nodes
     const char* says;
 };
+void PrintTo(const BadRecordCase& c, std::ostream* os) { *os << c.name; }
 
 const BadRecordCase kBadRecords[] = {
     {"line_to_unread_node", ".line 0 7\n", "names node 7"},

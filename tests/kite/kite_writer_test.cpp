@@ -190,6 +190,7 @@ struct PromptCase {
     const char* input;
     const char* path;  // empty: the dialog failed
 };
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
 
 const PromptCase kPromptCases[] = {
     {"empty_answer", "\n", ""},
