@@ -22,28 +22,27 @@ TEST(KiteRecords, NodeAtCreation) {
     EXPECT_EQ(n.texS, -1.0f);
 }
 
+// A line or strong line just read, between nodes 3 units apart.
+void expectNewLine(const CKiteLine& line, const CKiteNode* a, const CKiteNode* b, float stiffness) {
+    EXPECT_EQ(line.nodeA, a);
+    EXPECT_EQ(line.nodeB, b);
+    EXPECT_FLOAT_EQ(line.restLength, 3.0f);
+    EXPECT_EQ(line.extension, 1.0f);
+    EXPECT_EQ(line.stiffness, stiffness);
+    EXPECT_EQ(line.lengthFactor, 1.0f);
+    EXPECT_EQ(line.active, 1);
+}
+
 TEST(KiteRecords, LinesPolygonsAndPulleysAtCreation) {
     auto kite = readKiteText(nodesAlongX(0, 4) +
                              ".node 0 4 0 1 0 0\n"  // node 4, straight above node 0
                              ".line 0 3\n.strongline 3 0 1020\n.polygon 0 4 3\n"
                              ".pulley 0 0 3 2 0 3 4\n");
-    const CKiteLine& line = *kite->lines[0];
-    EXPECT_EQ(line.nodeA, kite->nodes[0]);
-    EXPECT_EQ(line.nodeB, kite->nodes[3]);
-    EXPECT_FLOAT_EQ(line.restLength, 3.0f);
-    EXPECT_EQ(line.extension, 1.0f);
-    EXPECT_EQ(line.stiffness, 770.0f);
-    EXPECT_EQ(line.lengthFactor, 1.0f);
-    EXPECT_EQ(line.active, 1);
-
+    expectNewLine(*kite->lines[0], kite->nodes[0], kite->nodes[3], 770.0f);
     const CKiteStrongLine& strong = *kite->strongLines[0];
+    expectNewLine(strong, kite->nodes[3], kite->nodes[0], 1020.0f);
     EXPECT_EQ(strong.indexA, 3);
     EXPECT_EQ(strong.indexB, 0);
-    EXPECT_FLOAT_EQ(strong.restLength, 3.0f);
-    EXPECT_EQ(strong.extension, 1.0f);
-    EXPECT_EQ(strong.stiffness, 1020.0f);
-    EXPECT_EQ(strong.lengthFactor, 1.0f);
-    EXPECT_EQ(strong.active, 1);
     EXPECT_EQ(strong.tag, 1020);
 
     // Edges 0->1, 1->2, 2->0 of the panel on nodes 0, 4, 3: 4, 5, 3.

@@ -65,26 +65,23 @@ float hillRise(float x, float y) {
 }  // namespace
 
 CPicture PaintHeightMap() {
-    CPicture picture;
-    for (int y = 0; y < CPicture::size; ++y)
-        for (int x = 0; x < CPicture::size; ++x) {
-            float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            float floorRed = kSeaFloorRed + 16.0f * (tileableFractal(fx, fy, 8, 4, 43u) - 0.5f);
-            float rho = coastDistance(fx, fy);
-            float red;
-            if (rho >= 1.0f) {
-                // Sea: the floor shelves up to the shore over the last third of the radius.
-                red = floorRed + (kSeaLevelRed - 1.0f - floorRed) * smoothstep(1.4f, 1.0f, rho);
-            } else {
-                // Land: a sandy rim, then hills with a little unevenness.
-                float inland = smoothstep(1.0f, 0.75f, rho);
-                float bumps = 14.0f * (tileableFractal(fx, fy, 64, 2, 44u) - 0.5f);
-                red = kSeaLevelRed + (kBeachTopRed - kSeaLevelRed) * smoothstep(1.0f, 0.88f, rho) +
-                      inland * std::max(0.0f, hillRise(fx, fy) + bumps);
-            }
-            uint8_t value = toByte(std::min(red, kHighestRed));
-            // Only red is height; green and blue repeat it so the picture reads as a grey map.
-            picture.at(x, y) = {value, value, value};
+    return PaintPixels([](int x, int y) -> CRgb {
+        float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        float floorRed = kSeaFloorRed + 16.0f * (tileableFractal(fx, fy, 8, 4, 43u) - 0.5f);
+        float rho = coastDistance(fx, fy);
+        float red;
+        if (rho >= 1.0f) {
+            // Sea: the floor shelves up to the shore over the last third of the radius.
+            red = floorRed + (kSeaLevelRed - 1.0f - floorRed) * smoothstep(1.4f, 1.0f, rho);
+        } else {
+            // Land: a sandy rim, then hills with a little unevenness.
+            float inland = smoothstep(1.0f, 0.75f, rho);
+            float bumps = 14.0f * (tileableFractal(fx, fy, 64, 2, 44u) - 0.5f);
+            red = kSeaLevelRed + (kBeachTopRed - kSeaLevelRed) * smoothstep(1.0f, 0.88f, rho) +
+                  inland * std::max(0.0f, hillRise(fx, fy) + bumps);
         }
-    return picture;
+        uint8_t value = toByte(std::min(red, kHighestRed));
+        // Only red is height; green and blue repeat it so the picture reads as a grey map.
+        return {value, value, value};
+    });
 }

@@ -41,25 +41,23 @@ CRgb paintLogo(CRgb colour, float span, float chord) {
 }  // namespace
 
 CPicture PaintKiteCanopy() {
-    CPicture picture;
-    for (int y = 0; y < CPicture::size; ++y)
-        for (int x = 0; x < CPicture::size; ++x) {
-            float span = (x + 0.5f) / CPicture::size;   // t: tip to tip
-            float chord = (y + 0.5f) / CPicture::size;  // s: trailing to leading edge
-            float fromMiddle = std::fabs(span - 0.5f) * 2.0f;
-            CRgb colour = mixColour(kOrange, kPink, smoothstep(0.2f, 0.95f, fromMiddle));
-            colour = scaleColour(colour, 0.88f + 0.12f * chord);
-            // A chevron with its point towards the trailing edge, edged in cyan.
-            float chevron = chord - (0.26f + 0.5f * fromMiddle);
-            colour = mixColour(colour, kYellow, band(chevron, 0.07f));
-            colour = mixColour(colour, kCyan, band(chevron + 0.11f, 0.018f));
-            colour = mixColour(colour, kNavy, smoothstep(0.86f, 0.87f, fromMiddle));
-            colour = paintLogo(colour, span, chord);
-            for (float strut : kStrutSpans)
-                if (std::fabs(span - strut) < 1.5f / CPicture::size) colour = scaleColour(colour, 0.86f);
-            if (chord >= kTubeStart || chord < kBindingEnd) colour = kTube;
-            picture.at(x, y) = colour;
-        }
+    CPicture picture = PaintPixels([](int x, int y) -> CRgb {
+        float span = (x + 0.5f) / CPicture::size;   // t: tip to tip
+        float chord = (y + 0.5f) / CPicture::size;  // s: trailing to leading edge
+        float fromMiddle = std::fabs(span - 0.5f) * 2.0f;
+        CRgb colour = mixColour(kOrange, kPink, smoothstep(0.2f, 0.95f, fromMiddle));
+        colour = scaleColour(colour, 0.88f + 0.12f * chord);
+        // A chevron with its point towards the trailing edge, edged in cyan.
+        float chevron = chord - (0.26f + 0.5f * fromMiddle);
+        colour = mixColour(colour, kYellow, band(chevron, 0.07f));
+        colour = mixColour(colour, kCyan, band(chevron + 0.11f, 0.018f));
+        colour = mixColour(colour, kNavy, smoothstep(0.86f, 0.87f, fromMiddle));
+        colour = paintLogo(colour, span, chord);
+        for (float strut : kStrutSpans)
+            if (std::fabs(span - strut) < 1.5f / CPicture::size) colour = scaleColour(colour, 0.86f);
+        if (chord >= kTubeStart || chord < kBindingEnd) colour = kTube;
+        return colour;
+    });
     MakeOpaque(picture);
     return picture;
 }
@@ -117,19 +115,16 @@ CRgb paintDeck(float across, float along) {
 }  // namespace
 
 CPicture PaintBoard() {
-    CPicture picture;
-    for (int y = 0; y < CPicture::size; ++y)
-        for (int x = 0; x < CPicture::size; ++x) {
-            float across = x + 0.5f - 128.0f;
-            float along = (y + 0.5f - 128.0f) / 118.0f;
-            float half = boardHalfWidth(along);
-            float edge = half - std::fabs(across);
-            // The rail: the rim across the sides and round the tips.
-            float tipEdge = (1.0f - std::fabs(along)) * 118.0f;
-            CRgb colour = kTransparent;
-            if (edge > 0.0f)
-                colour = opaque(std::fmin(edge, tipEdge) < 4.0f ? kRail : paintDeck(across, along));
-            picture.at(x, y) = colour;
-        }
-    return picture;
+    return PaintPixels([](int x, int y) -> CRgb {
+        float across = x + 0.5f - 128.0f;
+        float along = (y + 0.5f - 128.0f) / 118.0f;
+        float half = boardHalfWidth(along);
+        float edge = half - std::fabs(across);
+        // The rail: the rim across the sides and round the tips.
+        float tipEdge = (1.0f - std::fabs(along)) * 118.0f;
+        CRgb colour = kTransparent;
+        if (edge > 0.0f)
+            colour = opaque(std::fmin(edge, tipEdge) < 4.0f ? kRail : paintDeck(across, along));
+        return colour;
+    });
 }

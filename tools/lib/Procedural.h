@@ -24,6 +24,14 @@ uint8_t toByte(float v);  // rounded and clamped to 0..255
 CRgb mixColour(const CRgb& a, const CRgb& b, float t);
 CRgb scaleColour(const CRgb& c, float factor);
 
+// A picture whose every pixel is colourAt(x, y), x from the left, y from the bottom.
+template <typename F> CPicture PaintPixels(F colourAt) {
+    CPicture picture;
+    for (int y = 0; y < CPicture::size; ++y)
+        for (int x = 0; x < CPicture::size; ++x) picture.at(x, y) = colourAt(x, y);
+    return picture;
+}
+
 // Pure white is the transparent colour of every picture; this nudges it to the
 // nearest opaque colour for pictures that must have no holes.
 CRgb opaque(const CRgb& c);

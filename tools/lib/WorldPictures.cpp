@@ -41,17 +41,15 @@ float seaSwell(float x, float y) {
 
 CPicture PaintSea() {
     const CRgb deep{16, 72, 112}, light{38, 122, 156}, glint{168, 214, 228};
-    CPicture picture;
-    for (int y = 0; y < CPicture::size; ++y)
-        for (int x = 0; x < CPicture::size; ++x) {
-            // The noise bends the wave crests a little so they do not look ruled.
-            float warp = 12.0f * (tileableFractal(x, y, 4, 3, 12u) - 0.5f);
-            float noise = tileableFractal(x, y, 8, 4, 11u);
-            float swell = seaSwell(x + warp, y - warp) / 3.4f;  // about -1..1
-            CRgb colour = mixColour(deep, light, 0.3f * noise + 0.7f * (swell * 0.5f + 0.5f));
-            float sparkle = smoothstep(0.5f, 0.9f, swell) * smoothstep(0.45f, 0.75f, noise);
-            picture.at(x, y) = mixColour(colour, glint, 0.8f * sparkle);
-        }
+    CPicture picture = PaintPixels([&](int x, int y) -> CRgb {
+        // The noise bends the wave crests a little so they do not look ruled.
+        float warp = 12.0f * (tileableFractal(x, y, 4, 3, 12u) - 0.5f);
+        float noise = tileableFractal(x, y, 8, 4, 11u);
+        float swell = seaSwell(x + warp, y - warp) / 3.4f;  // about -1..1
+        CRgb colour = mixColour(deep, light, 0.3f * noise + 0.7f * (swell * 0.5f + 0.5f));
+        float sparkle = smoothstep(0.5f, 0.9f, swell) * smoothstep(0.45f, 0.75f, noise);
+        return mixColour(colour, glint, 0.8f * sparkle);
+    });
     MakeOpaque(picture);
     return picture;
 }
@@ -59,16 +57,14 @@ CPicture PaintSea() {
 CPicture PaintSky() {
     const CRgb blue{88, 146, 220}, paleBlue{132, 182, 236};
     const CRgb cloudShade{196, 204, 220}, cloudLight{246, 248, 250};
-    CPicture picture;
-    for (int y = 0; y < CPicture::size; ++y)
-        for (int x = 0; x < CPicture::size; ++x) {
-            CRgb colour = mixColour(blue, paleBlue, tileableFractal(x, y, 2, 3, 21u));
-            float warp = 24.0f * (tileableFractal(x, y, 4, 3, 24u) - 0.5f);
-            float density = tileableFractal(x + warp, y + warp, 8, 5, 22u);
-            float cloud = smoothstep(0.47f, 0.68f, density);
-            float light = smoothstep(0.45f, 0.75f, tileableFractal(x + 9.0f, y + 14.0f, 8, 4, 23u));
-            picture.at(x, y) = mixColour(colour, mixColour(cloudShade, cloudLight, light), cloud);
-        }
+    CPicture picture = PaintPixels([&](int x, int y) -> CRgb {
+        CRgb colour = mixColour(blue, paleBlue, tileableFractal(x, y, 2, 3, 21u));
+        float warp = 24.0f * (tileableFractal(x, y, 4, 3, 24u) - 0.5f);
+        float density = tileableFractal(x + warp, y + warp, 8, 5, 22u);
+        float cloud = smoothstep(0.47f, 0.68f, density);
+        float light = smoothstep(0.45f, 0.75f, tileableFractal(x + 9.0f, y + 14.0f, 8, 4, 23u));
+        return mixColour(colour, mixColour(cloudShade, cloudLight, light), cloud);
+    });
     MakeOpaque(picture);
     return picture;
 }
@@ -76,16 +72,14 @@ CPicture PaintSky() {
 CPicture PaintLand() {
     const CRgb grass{74, 124, 46}, darkGrass{44, 90, 34}, dryGrass{158, 146, 80},
         soil{124, 98, 62};
-    CPicture picture;
-    for (int y = 0; y < CPicture::size; ++y)
-        for (int x = 0; x < CPicture::size; ++x) {
-            CRgb colour = mixColour(grass, darkGrass, tileableFractal(x, y, 8, 4, 31u));
-            colour = mixColour(colour, dryGrass, smoothstep(0.55f, 0.75f, tileableFractal(x, y, 8, 4, 32u)));
-            colour = mixColour(colour, soil, smoothstep(0.62f, 0.8f, tileableFractal(x, y, 8, 4, 33u)));
-            float speckle = hashUnit(x, y, 34u);
-            colour = scaleColour(colour, 0.9f + 0.2f * speckle);
-            picture.at(x, y) = colour;
-        }
+    CPicture picture = PaintPixels([&](int x, int y) -> CRgb {
+        CRgb colour = mixColour(grass, darkGrass, tileableFractal(x, y, 8, 4, 31u));
+        colour = mixColour(colour, dryGrass, smoothstep(0.55f, 0.75f, tileableFractal(x, y, 8, 4, 32u)));
+        colour = mixColour(colour, soil, smoothstep(0.62f, 0.8f, tileableFractal(x, y, 8, 4, 33u)));
+        float speckle = hashUnit(x, y, 34u);
+        colour = scaleColour(colour, 0.9f + 0.2f * speckle);
+        return colour;
+    });
     MakeOpaque(picture);
     return picture;
 }
@@ -101,19 +95,16 @@ constexpr float kRippleScale = 0.42f / 1.4f;
 }  // namespace
 
 CPicture PaintWaveNormals() {
-    CPicture picture;
-    for (int y = 0; y < CPicture::size; ++y)
-        for (int x = 0; x < CPicture::size; ++x) {
-            float sx = 0.0f, sy = 0.0f;
-            for (const CTileWave& w : kRipples) {
-                sx += w.slopeX(x, y);
-                sy += w.slopeY(x, y);
-            }
-            // Normal of the surface height(x, z): (-dh/dx, 1, -dh/dz), made unit.
-            float nx = -sx * kRippleScale, ny = 1.0f, nz = -sy * kRippleScale;
-            float len = std::sqrt(nx * nx + ny * ny + nz * nz);
-            auto encode = [](float v) { return toByte((v * 0.5f + 0.5f) * 255.0f); };
-            picture.at(x, y) = {encode(nx / len), encode(nz / len), encode(ny / len)};
+    return PaintPixels([](int x, int y) -> CRgb {
+        float sx = 0.0f, sy = 0.0f;
+        for (const CTileWave& w : kRipples) {
+            sx += w.slopeX(x, y);
+            sy += w.slopeY(x, y);
         }
-    return picture;
+        // Normal of the surface height(x, z): (-dh/dx, 1, -dh/dz), made unit.
+        float nx = -sx * kRippleScale, ny = 1.0f, nz = -sy * kRippleScale;
+        float len = std::sqrt(nx * nx + ny * ny + nz * nz);
+        auto encode = [](float v) { return toByte((v * 0.5f + 0.5f) * 255.0f); };
+        return {encode(nx / len), encode(nz / len), encode(ny / len)};
+    });
 }
