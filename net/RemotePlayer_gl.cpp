@@ -34,6 +34,13 @@ void DrawPlayerName(const CRemotePlayer& player) {
         return;
     // Outside the depth range the point is behind the eye or beyond the far plane.
     if (!(wz > 0.0 && wz < 1.0)) return;
+    // The name is a flat label: lighting, textures, fog and the scene's depth must not
+    // tint or hide it.
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_FOG);
+    glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     glColor3f(1.0f, 0.2f, 0.2f);
     beginNameOverlay();
@@ -44,6 +51,7 @@ void DrawPlayerName(const CRemotePlayer& player) {
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
 }
 }  // namespace
 
