@@ -118,12 +118,7 @@ void CMultiplayer::HandleDatagram(const CDatagramView& datagram, uint32_t fromAd
         handleState(datagram, fromAddress);
         break;
     case kIntroductionDatagram:
-        if (!introduction.pending) {
-            introduction = CIntroduction{};
-            introduction.pending = 1;
-            decodeIntroduction(datagram, &introduction.address, &introduction.port);
-            sendHello(introduction.address, introduction.port);
-        }
+        startIntroduction(datagram);
         break;
     case kHelloDatagram:
         if (introduction.pending) introduction.helloSeen = 1;
@@ -165,6 +160,16 @@ void CMultiplayer::handleChat(const CDatagramView& datagram) {
     makePrintable(text);
     printf("%s\n", text);
     fflush(stdout);
+}
+
+// Anyone may send introductions; taking one at a time, with its hellos paced over the
+// following frames, keeps a stream of them from stalling the program.
+void CMultiplayer::startIntroduction(const CDatagramView& datagram) {
+    if (introduction.pending) return;
+    introduction = CIntroduction{};
+    introduction.pending = 1;
+    decodeIntroduction(datagram, &introduction.address, &introduction.port);
+    sendHello(introduction.address, introduction.port);
 }
 
 void CMultiplayer::stepIntroduction() {

@@ -70,6 +70,7 @@ private:
     void countSilentFrames();
     void handleState(const CDatagramView& datagram, uint32_t fromAddress);
     void handleChat(const CDatagramView& datagram);
+    void startIntroduction(const CDatagramView& datagram);
     void stepIntroduction();
     void sendHello(uint32_t address, uint16_t port);
 };
