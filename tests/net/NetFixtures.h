@@ -54,9 +54,10 @@ inline uint32_t ip(const char* text) { return addressFromText(text); }
 // A peer: a raw socket on a loopback address.
 struct CPeer {
     CUdpSocket socket;
-    explicit CPeer(const char* address, uint16_t port = 0) {
-        socket.create();
-        socket.bind(ip(address), port);
+    CPeer() = default;
+    explicit CPeer(const char* address, uint16_t port = 0) { open(address, port); }
+    bool open(const char* address, uint16_t port = 0) {
+        return socket.create() && socket.bind(ip(address), port);
     }
     uint16_t port() const { return socket.boundPort; }
     void send(const std::vector<uint8_t>& bytes, uint16_t toPort) {
@@ -78,6 +79,16 @@ struct CPeer {
         return count;
     }
 };
+
+// Two peers on one port of two loopback addresses, as two machines would be; the port
+// is free on the first address but may be taken on the second, so a few are tried.
+inline bool openPeerPair(CPeer& first, const char* firstAddress, CPeer& second,
+                         const char* secondAddress) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (first.open(firstAddress) && second.open(secondAddress, first.port())) return true;
+    }
+    return false;
+}
 
 inline void putFloatLE(std::vector<uint8_t>& b, size_t offset, float f) {
     uint32_t bits;

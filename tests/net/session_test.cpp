@@ -19,13 +19,11 @@ class SessionTest : public testing::Test {
 protected:
     std::string kitePath = writeKite(37);
     std::unique_ptr<CKite> ownKite;
-    CPeer alice{"127.0.0.1"};
-    CPeer bob{"127.0.0.2", alice.port()};
+    CPeer alice, bob;
     std::unique_ptr<CMultiplayer> session;
 
     void SetUp() override {
-        ASSERT_TRUE(alice.socket.isOpen());
-        ASSERT_TRUE(bob.socket.isOpen());
+        ASSERT_TRUE(openPeerPair(alice, "127.0.0.1", bob, "127.0.0.2"));
         fakeNow = 1000;
         networkClock = fakeClock;
         ownKite = std::make_unique<CKite>(kitePath.c_str());
