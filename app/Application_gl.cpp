@@ -13,6 +13,7 @@
 #include "app/Timer.h"
 #include "kite/Kite.h"
 #include "model3ds/Rider.h"
+#include "net/Session.h"
 #include "render/Textures.h"
 #include "render/World.h"
 
@@ -125,6 +126,6 @@ void initApplication(bool basicBuild) {
     // 14: shader programs of the main window's context (slot 0) are set up here once they exist
     // 15: air-flow field: created here once it exists
     CreateLocalKite();                             // 16
-    // 17: network: the CMultiplayer session (UDP socket, player list) is created here once it exists
+    startNetworkSession();                         // 17
     // 18: menus: buildMenus() attaches the main menu to the right button here once it exists
 }
