@@ -40,8 +40,8 @@ TEST_F(ManModel, EveryBodyPartIsThereAndInItsPlace) {
     };
     const Expect parts[kModelParts] = {
         {"torso", 2.2f, 0.46f},      {"head", 0.8f, 0.3f},
-        {"lower leg", 2.0f, 0.4f},   {"lower leg", 2.0f, 0.4f},
-        {"upper leg", 2.0f, 0.4f},   {"upper leg", 2.0f, 0.4f},
+        {"lower leg", 2.0f, 0.45f},  {"lower leg", 2.0f, 0.45f},
+        {"upper leg", 2.0f, 0.45f},  {"upper leg", 2.0f, 0.45f},
         {"forearm", 1.4f, 0.9f},     {"forearm", 1.4f, 0.9f},
         {"upper arm", 1.2f, 0.9f},   {"upper arm", 1.2f, 0.9f},
     };

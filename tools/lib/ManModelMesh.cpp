@@ -140,7 +140,7 @@ private:
 void addTorso(CManMesh& mesh) {
     CTubeBuilder tube(mesh, ManRegions::torso, 16);
     const std::vector<CRing> rings = {
-        {-0.3f, 0.0f, 0.0f, 0.24f, 0.40f},  // hips and seat
+        {-0.3f, 0.0f, 0.0f, 0.25f, 0.44f},  // hips and seat
         {0.95f, 0.0f, 0.0f, 0.21f, 0.34f},  // waist
         {1.6f, 0.02f, 0.0f, 0.25f, 0.42f},  // chest
         {1.95f, 0.0f, 0.0f, 0.22f, 0.45f},  // shoulders, rounding over to the neck
@@ -168,15 +168,15 @@ void addHead(CManMesh& mesh) {
 // z = -1.2 or z = -2.5: the knee bands belong to both leg parts, the others to one.
 void addLeg(CManMesh& mesh, float side) {
     CTubeBuilder tube(mesh, ManRegions::leg, 12);
-    const float y = 0.2f * side;
+    const float y = 0.22f * side;  // the inner side stays 0.02 clear of y = 0
     const std::vector<CRing> rings = {
-        {-3.6f, 0.12f, y, 0.22f, 0.10f},  // sole
-        {-3.45f, 0.10f, y, 0.20f, 0.10f}, // top of the foot
-        {-3.3f, 0.0f, y, 0.08f, 0.08f},   // ankle
-        {-2.6f, -0.01f, y, 0.10f, 0.10f},  {-2.4f, -0.02f, y, 0.12f, 0.12f}, // calf
-        {-1.8f, 0.01f, y, 0.11f, 0.11f},   // knee
-        {-1.3f, 0.0f, y, 0.14f, 0.14f},    {-1.15f, 0.0f, y, 0.15f, 0.15f},
-        {-0.6f, 0.0f, y, 0.17f, 0.17f},    {-0.1f, 0.0f, y, 0.18f, 0.18f},  // thigh, into the seat
+        {-3.6f, 0.12f, y, 0.22f, 0.11f},   // sole
+        {-3.45f, 0.10f, y, 0.20f, 0.11f},  // top of the foot
+        {-3.3f, 0.0f, y, 0.09f, 0.09f},    // ankle
+        {-2.6f, -0.01f, y, 0.12f, 0.12f},  {-2.4f, -0.02f, y, 0.14f, 0.14f},  // calf
+        {-1.8f, 0.01f, y, 0.13f, 0.13f},   // knee
+        {-1.3f, 0.0f, y, 0.16f, 0.16f},    {-1.15f, 0.0f, y, 0.17f, 0.17f},
+        {-0.6f, 0.0f, y, 0.19f, 0.19f},    {-0.1f, 0.0f, y, 0.2f, 0.2f},  // thigh, into the seat
     };
     const auto starts = tube.addRings(rings);
     tube.flatCap(rings.front(), -1.0f, kSoleMapping);
