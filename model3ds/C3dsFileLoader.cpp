@@ -192,14 +192,20 @@ void C3dsFileLoader::skipWholeChunk(int32_t headerOffset, uint32_t length) {
     skipChunk(headerOffset, length);
 }
 
-void C3dsFileLoader::readVertexList() {
+// A counted list of entries of `size` floats each, reported entry by entry until the
+// count is used up or the file ends.
+template <typename Report> void C3dsFileLoader::readFloatList(int size, Report report) {
     uint16_t count;
     if (!readU16(count)) return;
     for (uint32_t n = 0; n < count; ++n) {
-        float v[3];
-        if (!readFloats(v, 3)) return;
-        OnVertex(v[0], v[1], v[2]);
+        float entry[3];
+        if (!readFloats(entry, size)) return;
+        report(entry);
     }
+}
+
+void C3dsFileLoader::readVertexList() {
+    readFloatList(3, [this](const float* v) { OnVertex(v[0], v[1], v[2]); });
 }
 
 void C3dsFileLoader::readFaceList() {
@@ -225,13 +231,7 @@ void C3dsFileLoader::readFaceMaterials() {
 }
 
 void C3dsFileLoader::readMapList() {
-    uint16_t count;
-    if (!readU16(count)) return;
-    for (uint32_t n = 0; n < count; ++n) {
-        float uv[2];
-        if (!readFloats(uv, 2)) return;
-        OnMapCoord(uv[0], uv[1]);
-    }
+    readFloatList(2, [this](const float* uv) { OnMapCoord(uv[0], uv[1]); });
 }
 
 void C3dsFileLoader::readTransform() {

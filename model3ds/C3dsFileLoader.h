@@ -94,4 +94,5 @@ private:
     // Track data of a position (3), rotation (4) or scale (3) key chunk.
     void readTrack(uint16_t id);
     bool readFloats(float* values, int count);
+    template <typename Report> void readFloatList(int size, Report report);
 };

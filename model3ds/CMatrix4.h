@@ -7,18 +7,10 @@ struct CMatrix4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
     static CMatrix4 translation(const Vec3& t) {
-        CMatrix4 r;
-        r.m[12] = t.x;
-        r.m[13] = t.y;
-        r.m[14] = t.z;
-        return r;
+        return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, t.x, t.y, t.z, 1}};
     }
     static CMatrix4 scaling(const Vec3& s) {
-        CMatrix4 r;
-        r.m[0] = s.x;
-        r.m[5] = s.y;
-        r.m[10] = s.z;
-        return r;
+        return {{s.x, 0, 0, 0, 0, s.y, 0, 0, 0, 0, s.z, 0, 0, 0, 0, 1}};
     }
     // The matrix whose first three columns are x, y and z (no translation).
     static CMatrix4 columns(const Vec3& x, const Vec3& y, const Vec3& z) {

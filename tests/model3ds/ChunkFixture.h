@@ -52,3 +52,16 @@ inline void writeTriMesh(C3dsChunkWriter& w, std::initializer_list<float> xyz,
     w.end();
     w.end();
 }
+
+// A main and editor chunk holding two triangle meshes of one face each.
+inline C3dsChunkWriter twoMeshFile(std::initializer_list<float> first,
+                                   std::initializer_list<float> second) {
+    C3dsChunkWriter w;
+    w.begin(0x4D4D);
+    w.begin(0x3D3D);
+    writeTriMesh(w, first, {0, 1, 2});
+    writeTriMesh(w, second, {0, 1, 2});
+    w.end();
+    w.end();
+    return w;
+}

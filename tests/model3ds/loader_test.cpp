@@ -95,14 +95,8 @@ TEST(ChunkWalker, FaceMaterialAndSmoothingFollowTheFaces) {
 }
 
 TEST(ChunkWalker, MeshCounterContinuesAcrossLoads) {
-    C3dsChunkWriter w;
-    w.begin(0x4D4D);
-    w.begin(0x3D3D);
-    writeTriMesh(w, {0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2});
-    writeTriMesh(w, {0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2});
-    w.end();
-    w.end();
-    const std::string path = saveFixture(w, "two_meshes");
+    const std::string path =
+        saveFixture(twoMeshFile({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 0, 1, 0, 0, 0, 1, 0}), "two_meshes");
     const int before = C3dsFileLoader::meshCounter();
     CCountingLoader first, second;
     loadAndCapture(first, path);

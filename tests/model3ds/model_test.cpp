@@ -68,17 +68,11 @@ TEST(BodyParts, FacesFallIntoTheirClasses) {
 }
 
 TEST(BodyParts, OnlyTheFirstMeshIsDrawnWithSwappedMapping) {
-    C3dsChunkWriter w;
-    w.begin(0x4D4D);
-    w.begin(0x3D3D);
-    // Mesh 1: a head triangle with mapping (0, 0.5), (0.1, 0.5), (0.2, 0.5).
-    writeTriMesh(w, {0, 0, 2.5f, 1, 0, 2.6f, 0, 1, 2.7f}, {0, 1, 2});
-    // Mesh 2: another head triangle; its indices count from 0 again.
-    writeTriMesh(w, {0, 0, 3, 1, 0, 3, 0, 1, 3}, {0, 1, 2});
-    w.end();
-    w.end();
+    // Mesh 1: a head triangle with mapping (0, 0.5), (0.1, 0.5), (0.2, 0.5); mesh 2
+    // another head triangle, its indices counting from 0 again.
     C3DModel model;
-    loadFresh(model, w, "two_heads");
+    loadFresh(model, twoMeshFile({0, 0, 2.5f, 1, 0, 2.6f, 0, 1, 2.7f}, {0, 0, 3, 1, 0, 3, 0, 1, 3}),
+              "two_heads");
     ASSERT_EQ(model.objects.size(), 1u);
     EXPECT_EQ(model.objects[0]->vertices.size(), 6u);
 
