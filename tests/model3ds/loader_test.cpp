@@ -243,3 +243,39 @@ TEST(ChunkWalker, EditorDataIsPrintedByTheDefaults) {
               "Translation Matrix:\n4 5 6 \n"
               "EndOfFile\n");
 }
+
+TEST(ChunkWalker, LightsCamerasAndMappingAreReportedAsRead) {
+    C3dsChunkWriter w;
+    w.begin(0x4610);
+    for (float v : {1, 2, 3, 40, 50}) w.f32(v);
+    w.end();
+    w.begin(0x4700);
+    for (float v : {1, 2, 3, 4, 5, 6, 7, 8}) w.f32(v);
+    w.end();
+    w.begin(0x4140);
+    w.u16(1);
+    w.f32(0.25f);
+    w.f32(0.75f);
+    w.end();
+    w.begin(0xA300);
+    w.name("man.bmp");
+    w.end();
+    w.begin(0x0010);
+    for (float v : {1, 1, 1}) w.f32(v);
+    w.end();
+    w.begin(0x0011);
+    for (uint8_t v : {1, 2, 3}) w.u8(v);
+    w.end();
+    EXPECT_EQ(dumpOf(w, "lights"),
+              "Chunk SpotLight detected\n"
+              "X: 1 Y: 2 Z: <3\nHotSpot: 40\nFallOff: 50\n"
+              "Chunk Camera detected\n"
+              "Position: X:1Y: 2Z: 3\nTarget: X:4Y: 5Z: 6\nBank: 7\nLens: 8\n"
+              "Chunk MapList detected\n"
+              "U: 0.25 V: 0.75\n"
+              "Chunk MapFile detected\n"
+              "Texture FileName: man.bmp\n"
+              "Chunk RGBF detected\n"
+              "Chunk RGBB detected\n"
+              "EndOfFile\n");
+}
