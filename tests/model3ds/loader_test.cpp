@@ -95,8 +95,8 @@ TEST(ChunkWalker, FaceMaterialAndSmoothingFollowTheFaces) {
 }
 
 TEST(ChunkWalker, MeshCounterContinuesAcrossLoads) {
-    const std::string path =
-        saveFixture(twoMeshFile({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 0, 1, 0, 0, 0, 1, 0}), "two_meshes");
+    const std::initializer_list<float> triangle = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::string path = saveFixture(twoMeshFile(triangle, triangle), "two_meshes");
     const int before = C3dsFileLoader::meshCounter();
     CCountingLoader first, second;
     loadAndCapture(first, path);

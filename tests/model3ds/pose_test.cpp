@@ -144,9 +144,9 @@ TEST_F(RiderPose, PartsSpanTheirSegments) {
         expectNear(m.transformPoint({0, 0.7f, 1.0f}), nearJoint + top * e);
         expectNear(m.transformPoint({0, 0.7f, -1.0f}), nearJoint + bottom * e);
         // Across the segment the model keeps its size (the head grows by 1.1).
-        const float across = length(m.transformPoint({0.2f, 0.7f, 1.0f}) - (nearJoint + top * e));
-        EXPECT_NEAR(across, s.part == 1 ? 0.22f : 0.2f, 1e-4f);
-        EXPECT_NEAR(dot(m.transformPoint({0.2f, 0.7f, 1.0f}) - (nearJoint + top * e), e), 0.0f, 1e-4f);
+        const Vec3 across = m.transformPoint({0.2f, 0.7f, 1.0f}) - (nearJoint + top * e);
+        EXPECT_NEAR(length(across), s.part == 1 ? 0.22f : 0.2f, 1e-4f);
+        EXPECT_NEAR(dot(across, e), 0.0f, 1e-4f);
     }
 }
 

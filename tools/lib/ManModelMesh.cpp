@@ -33,13 +33,8 @@ public:
             starts.push_back(static_cast<uint16_t>(mesh.vertices.size()));
             // Columns run from the back (-x) round through the front (+x) to the back again;
             // the back column is doubled so the picture wraps without a seam in front.
-            for (int j = 0; j <= segments; ++j) {
-                const double angle = kPi + 2.0 * kPi * j / segments;
-                float y = ring.cy + ring.ry * float(std::sin(angle));
-                if (std::fabs(y) < 1e-6f) y = 0.0f;
-                addVertex({ring.cx + ring.rx * float(std::cos(angle)), y, ring.z},
-                          float(j) / segments, ring.z);
-            }
+            for (int j = 0; j <= segments; ++j)
+                addVertex(ringPoint(ring, j), float(j) / segments, ring.z);
         }
         for (size_t k = 0; k + 1 < rings.size(); ++k) {
             const Vec3 inside = axisPoint(rings[k], rings[k + 1]);
@@ -59,12 +54,8 @@ public:
     // run the same way on the cap as on the tube: readers that build tangent frames
     // then keep each vertex whole.
     void fan(const CRing& ring, uint16_t start, float up, float beyond, float mappedBeyond) {
-        const Vec3 tip{ring.cx, ring.cy, ring.z + up * beyond};
-        const Vec3 inside{ring.cx, ring.cy, ring.z - up * 0.1f};
-        for (int j = 0; j < segments; ++j) {
-            const uint16_t apex = addVertex(tip, (j + 0.5f) / segments, ring.z + up * mappedBeyond);
-            addFace(uint16_t(start + j), uint16_t(start + j + 1), apex, inside);
-        }
+        fanTo(start, {ring.cx, ring.cy, ring.z + up * beyond}, ring.z + up * mappedBeyond,
+              {ring.cx, ring.cy, ring.z - up * 0.1f});
     }
 
     // Closes a ring with a flat cap of its own vertices, mapped straight down onto the
@@ -78,11 +69,7 @@ public:
         };
         const uint16_t centre = mapped({ring.cx, ring.cy, ring.z});
         const uint16_t first = uint16_t(mesh.vertices.size());
-        for (int j = 0; j < segments; ++j) {
-            const double angle = kPi + 2.0 * kPi * j / segments;
-            mapped({ring.cx + ring.rx * float(std::cos(angle)),
-                    ring.cy + ring.ry * float(std::sin(angle)), ring.z});
-        }
+        for (int j = 0; j < segments; ++j) mapped(ringPoint(ring, j));
         for (int j = 0; j < segments; ++j)
             addFace(uint16_t(first + j), uint16_t(first + (j + 1) % segments), centre, inside,
                     kCapSmoothing);
@@ -91,17 +78,30 @@ public:
     // Closes a ring with a cone that runs back inside the tube to a point on its axis,
     // mapped as a continuation of the tube up to that point.
     void innerCone(uint16_t start, const Vec3& tip) {
-        const Vec3 inside = tip + Vec3{0, 0, 1};
-        for (int j = 0; j < segments; ++j) {
-            const uint16_t apex = addVertex(tip, (j + 0.5f) / segments, tip.z);
-            addFace(uint16_t(start + j), uint16_t(start + j + 1), apex, inside);
-        }
+        fanTo(start, tip, tip.z, tip + Vec3{0, 0, 1});
     }
 
 private:
     CManMesh& mesh;
     CPictureRegion region;
     int segments;
+
+    // Column j of a ring: from the back (-x) round through the front (+x) to the back.
+    Vec3 ringPoint(const CRing& ring, int j) const {
+        const double angle = kPi + 2.0 * kPi * j / segments;
+        float y = ring.cy + ring.ry * float(std::sin(angle));
+        if (std::fabs(y) < 1e-6f) y = 0.0f;  // exactly on the middle, not a hair to one side
+        return {ring.cx + ring.rx * float(std::cos(angle)), y, ring.z};
+    }
+
+    // Faces from each column of the ring starting at `start` to its own copy of the tip,
+    // mapped at the face's column and at model height mappedZ.
+    void fanTo(uint16_t start, const Vec3& tip, float mappedZ, const Vec3& inside) {
+        for (int j = 0; j < segments; ++j) {
+            const uint16_t apex = addVertex(tip, (j + 0.5f) / segments, mappedZ);
+            addFace(uint16_t(start + j), uint16_t(start + j + 1), apex, inside);
+        }
+    }
 
     // A vertex mapped `around` the piece (0 to 1 from back to back) at model height z.
     uint16_t addVertex(const Vec3& p, float around, float z) {

@@ -106,7 +106,8 @@ std::vector<uint8_t> paintManPicture() {
     for (int row = 0; row < kManPictureSize; ++row)
         for (int column = 0; column < kManPictureSize; ++column) {
             // Sample at pixel centres: u across the picture, v up from its bottom row.
-            const CColour c = paintAt((column + 0.5f) / kManPictureSize, (row + 0.5f) / kManPictureSize);
+            const CColour c =
+                paintAt((column + 0.5f) / kManPictureSize, (row + 0.5f) / kManPictureSize);
             rgb.insert(rgb.end(), {c.r, c.g, c.b});
         }
     return rgb;
@@ -130,7 +131,8 @@ bool writeManBitmap(const std::string& path, const std::vector<uint8_t>& rgb) {
     put32(file, 2835);
     put32(file, 0);
     put32(file, 0);
-    for (size_t i = 0; i < rgb.size(); i += 3) file.insert(file.end(), {rgb[i + 2], rgb[i + 1], rgb[i]});
+    for (size_t i = 0; i < rgb.size(); i += 3)
+        file.insert(file.end(), {rgb[i + 2], rgb[i + 1], rgb[i]});  // stored blue, green, red
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
