@@ -16,9 +16,6 @@ int main(int argc, char** argv) {
         std::printf("could not write %s/man.3ds\n", dir.c_str());
         return 1;
     }
-    if (!writeManBitmap(dir + "/man.bmp", paintManPicture())) {
-        std::printf("could not write %s/man.bmp\n", dir.c_str());
-        return 1;
-    }
+    if (!WriteBitmap(dir + "/man.bmp", PaintManPicture())) return 1;
     return 0;
 }

@@ -1,27 +1,23 @@
 #include "ManModelPicture.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "ManModelMesh.h"
+#include "Procedural.h"
 
 namespace {
-struct CColour {
-    uint8_t r, g, b;
-};
-
-const CColour kSkin{222, 170, 130};
-const CColour kSkinShade{196, 140, 104};
-const CColour kHair{72, 46, 26};
-const CColour kEyeWhite{238, 238, 232};
-const CColour kIris{50, 90, 140};
-const CColour kLips{168, 72, 68};
-const CColour kSuit{24, 42, 92};
-const CColour kSuitStripe{240, 196, 32};
-const CColour kShorts{196, 44, 40};
-const CColour kShortsBand{250, 150, 40};
-const CColour kBootie{38, 38, 42};
-const CColour kUnused{120, 120, 120};
+const CRgb kSkin{222, 170, 130};
+const CRgb kSkinShade{196, 140, 104};
+const CRgb kHair{72, 46, 26};
+const CRgb kEyeWhite{238, 238, 232};
+const CRgb kIris{50, 90, 140};
+const CRgb kLips{168, 72, 68};
+const CRgb kSuit{24, 42, 92};
+const CRgb kSuitStripe{240, 196, 32};
+const CRgb kShorts{196, 44, 40};
+const CRgb kShortsBand{250, 150, 40};
+const CRgb kBootie{38, 38, 42};
+const CRgb kUnused{120, 120, 120};
 
 // Position on a body piece: `around` in turns from the front (-0.5 to 0.5, the back at
 // both ends), `z` the model height.
@@ -35,7 +31,7 @@ bool inEllipse(const CSpot& s, float around, float z, float halfAround, float ha
     return a * a + h * h <= 1.0f;
 }
 
-CColour paintHead(const CSpot& s) {
+CRgb paintHead(const CSpot& s) {
     const float side = std::fabs(s.around);
     if (s.z > 3.12f || (side > 0.2f && s.z > 2.72f)) return kHair;
     if (s.z < 2.62f) return s.z < 2.58f ? kSkin : kSkinShade;  // neck, shade under the jaw
@@ -50,19 +46,19 @@ CColour paintHead(const CSpot& s) {
     return kSkin;
 }
 
-CColour paintTorso(const CSpot& s) {
+CRgb paintTorso(const CSpot& s) {
     if (s.z > 2.2f) return kSkin;
     if (s.z > 0.45f) return s.z > 1.5f && s.z < 1.65f ? kSuitStripe : kSuit;
     if (s.z > 0.38f) return kShortsBand;
     return std::fabs(std::fabs(s.around) - 0.25f) < 0.015f ? kShortsBand : kShorts;
 }
 
-CColour paintLeg(const CSpot& s) {
+CRgb paintLeg(const CSpot& s) {
     if (s.z > -1.0f) return std::fabs(std::fabs(s.around) - 0.25f) < 0.02f ? kShortsBand : kShorts;
     return s.z < -3.22f ? kBootie : kSkin;
 }
 
-CColour paintArm(const CSpot& s) {
+CRgb paintArm(const CSpot& s) {
     if (s.z > 1.45f) return s.z < 1.52f ? kSuitStripe : kSuit;  // short sleeve with a hem
     if (s.z < -0.35f) return kSkinShade;                         // hand
     return kSkin;
@@ -78,7 +74,7 @@ CSpot spotIn(const CPictureRegion& r, float u, float v) {
     return {around, z};
 }
 
-CColour paintAt(float u, float v) {
+CRgb paintAt(float u, float v) {
     using namespace ManRegions;
     if (regionHas(head, u, v)) return paintHead(spotIn(head, u, v));
     if (regionHas(torso, u, v)) return paintTorso(spotIn(torso, u, v));
@@ -89,52 +85,11 @@ CColour paintAt(float u, float v) {
     if (u < torso.u1 && v >= torso.v1 && v < head.v0) return paintTorso({0.0f, 2.25f});
     return kUnused;
 }
-
-void put16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
 }  // namespace
 
-std::vector<uint8_t> paintManPicture() {
-    std::vector<uint8_t> rgb;
-    rgb.reserve(kManPictureSize * kManPictureSize * 3);
-    for (int row = 0; row < kManPictureSize; ++row)
-        for (int column = 0; column < kManPictureSize; ++column) {
-            // Sample at pixel centres: u across the picture, v up from its bottom row.
-            const CColour c =
-                paintAt((column + 0.5f) / kManPictureSize, (row + 0.5f) / kManPictureSize);
-            rgb.insert(rgb.end(), {c.r, c.g, c.b});
-        }
-    return rgb;
-}
-
-bool writeManBitmap(const std::string& path, const std::vector<uint8_t>& rgb) {
-    const uint32_t pixelBytes = kManPictureSize * kManPictureSize * 3;
-    if (rgb.size() != pixelBytes) return false;
-    std::vector<uint8_t> file = {'B', 'M'};
-    put32(file, 54 + pixelBytes);  // file size
-    put32(file, 0);
-    put32(file, 54);  // pixel data offset
-    put32(file, 40);  // information header size
-    put32(file, kManPictureSize);
-    put32(file, kManPictureSize);
-    put16(file, 1);   // planes
-    put16(file, 24);  // bits per pixel
-    put32(file, 0);   // no compression
-    put32(file, pixelBytes);
-    put32(file, 2835);  // 72 dpi
-    put32(file, 2835);
-    put32(file, 0);
-    put32(file, 0);
-    for (size_t i = 0; i < rgb.size(); i += 3)
-        file.insert(file.end(), {rgb[i + 2], rgb[i + 1], rgb[i]});  // stored blue, green, red
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    return std::fclose(f) == 0 && written;
+CPicture PaintManPicture() {
+    // Sample at pixel centres: u across the picture, v up from its bottom row.
+    return PaintPixels([](int x, int y) {
+        return paintAt((x + 0.5f) / CPicture::size, (y + 0.5f) / CPicture::size);
+    });
 }
