@@ -9,7 +9,9 @@ constexpr const char* kRiderModelPath = "objects/man.3ds";
 constexpr const char* kRiderTexturePath = "objects/man.bmp";
 constexpr int kRiderJoints = 12;
 
-// Joint numbers of the figure. Hands and elbows are placed by the control-bar drawing.
+// Joint numbers of the figure. Hands and elbows are placed by the control-bar drawing;
+// hand1 and elbow1 belong to the arm of shoulder1, on the side of board end 34 (foot1),
+// hand2 and elbow2 to shoulder2 on the side of board end 35.
 namespace RiderJoints {
 constexpr int foot1 = 0, foot2 = 1, knee1 = 2, knee2 = 3, hip = 4;
 constexpr int hand1 = 5, hand2 = 6, elbow1 = 7, elbow2 = 8;
