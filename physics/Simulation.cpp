@@ -19,7 +19,7 @@ void copyPanelForces(CKite& kite) {
 }
 }  // namespace
 
-bool kiteCanFly(const CKite* kite) {
+bool canStepKite(const CKite* kite) {
     using namespace KiteSlots;
     if (!kite || !kite->control || !kite->trick) return false;
     for (int slot : {rider, barEnd1, barEnd2, foot1, foot2, leadingEdgeMiddle, trailingEdgeMiddle,
@@ -49,5 +49,5 @@ void stepKite(CKite& kite) {
 }
 
 void simulationStep() {
-    if (kiteCanFly(localKite)) stepKite(*localKite);
+    if (canStepKite(localKite)) stepKite(*localKite);
 }
