@@ -79,7 +79,8 @@ wait_for_exit() {
 
 # expect_output DIR TEXT: the program's standard output holds TEXT.
 expect_output() {
-  grep -qF -- "$2" "$1/stdout" || fail "stdout lacks \"$2\"; it holds: $(cat "$1/stdout")"
+  grep -qF -- "$2" "$1/stdout" ||
+    fail "stdout lacks \"$2\"; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
 }
 
 # check_window WID: titled "Breezora", 1024 x 768 at the top-left corner.
