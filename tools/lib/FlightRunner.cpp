@@ -44,7 +44,8 @@ static void applyEvent(const CFlightEvent& e) {
     }
 }
 
-void runFlight(const CFlightScript& script, long steps, FILE* csv, int every) {
+void runFlight(const CFlightScript& script, long steps, FILE* csv, int every,
+               const std::function<void(long step)>& afterStep) {
     size_t next = 0;
     auto applyDue = [&](long step) {
         while (next < script.events.size() && firstStepAtOrAfter(script.events[next].time) <= step)
@@ -58,6 +59,7 @@ void runFlight(const CFlightScript& script, long steps, FILE* csv, int every) {
     for (long step = 0; step < steps; ++step) {
         applyDue(step);
         stepAndRepeatHeldKeys();
+        if (afterStep) afterStep(step);
         if (csv && (step + 1) % every == 0) writeTraceRow(csv, (step + 1) * kStepSeconds);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <functional>
 
 #include "FlightScript.h"
 
@@ -25,8 +26,10 @@ long firstStepAtOrAfter(double time);
 // Flies the local kite for `steps` steps. Before each step the script's events due by
 // then run through the program's own input functions; each step is the timer's step with
 // its held-key repeat. When csv is given, writes the header, a row for the start (after
-// the events at time 0) and a row after every `every`-th step.
-void runFlight(const CFlightScript& script, long steps, FILE* csv, int every);
+// the events at time 0) and a row after every `every`-th step. afterStep, when given, is
+// called after each step with the step's index (from 0).
+void runFlight(const CFlightScript& script, long steps, FILE* csv, int every,
+               const std::function<void(long step)>& afterStep = {});
 
 // The trace: header line, and one row of the local kite's state at time t.
 void writeTraceHeader(FILE* csv);
