@@ -37,7 +37,7 @@ const char* simUsage() {
            "  --help          this text\n"
            "\n"
            "At the start the rider is hooked in, the wind is 48 and the pointer rests at the\n"
-           "window centre (512, 384), as if just moved there.\n"
+           "window centre (512, 384), as if just moved there. The world is open sea.\n"
            "\n"
            "Script: one event a line, T the simulated time in seconds; '#' starts a comment.\n"
            "Events run in order before the first step at or after their time; times must not\n"
