@@ -1,3 +1,60 @@
 #include "physics/Simulation.h"
 
-void simulationStep() {}
+#include <cmath>
+#include <initializer_list>
+
+#include "app/Globals.h"
+#include "kite/Kite.h"
+#include "physics/Aerodynamics.h"
+#include "physics/Airborne.h"
+#include "physics/FlightState.h"
+#include "physics/Integration.h"
+#include "physics/RiderWater.h"
+#include "physics/Springs.h"
+#include "physics/Tricks.h"
+
+namespace {
+void copyPanelForces(CKite& kite) {
+    kite.forEachNode([](CKiteNode& n, int) { n.panelForce = n.force; });
+}
+
+// Direction of the rider's horizontal travel, folded into (-pi/2, pi/2].
+void updateHeading(const CKiteNode& rider) {
+    float vx = rider.velocity.x + 0.000001f;
+    float vz = rider.velocity.z + 0.000001f;
+    heading = vz > 0.0f ? std::atan2(vx, vz) : std::atan2(-vx, -vz);
+}
+}  // namespace
+
+bool kiteCanFly(const CKite* kite) {
+    using namespace KiteSlots;
+    if (!kite || !kite->control || !kite->trick) return false;
+    for (int slot : {rider, barEnd1, barEnd2, foot1, foot2, leadingEdgeMiddle, trailingEdgeMiddle,
+                     boardEnd1, boardEnd2, boardNormalPoint})
+        if (!kite->node(slot)) return false;
+    return true;
+}
+
+void stepKite(CKite& kite) {
+    if (!airborne) emitBoardSpray(kite);
+    updateAirborne(kite);
+    kite.forEachPolygon([&](CKitePolygon& p, int) { panelAerodynamics(kite, p); });
+    copyPanelForces(kite);
+    kite.forEachPolygon([](CKitePolygon& p, int) { panelEdgeForce(p); });
+    kite.forEachPulley([](CKitePulley& p, int) { pulleyForce(p); });
+    kite.forEachLine([](CKiteLine& l, int) { lineForce(l); });
+    kite.forEachStrongLine([](CKiteStrongLine& l, int) { strongLineForce(l); });
+    controlForce(kite, *kite.control);
+    applyGravity(kite);
+    kite.forEachNode([&](CKiteNode& n, int i) { integrateVelocity(kite, n, i); });
+    kite.forEachPulley([](CKitePulley& p, int) { integratePulley(p); });
+    updateHeading(*kite.nodes[KiteSlots::rider]);
+    kite.forEachNode([&](CKiteNode& n, int i) { moveNode(kite, n, i); });
+    kite.forEachPulley([](CKitePulley& p, int) { p.position += p.velocity * kTimeStep; });
+    footDrag(kite);
+    advanceTrick(*kite.trick);
+}
+
+void simulationStep() {
+    if (kiteCanFly(localKite)) stepKite(*localKite);
+}

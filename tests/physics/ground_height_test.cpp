@@ -1,0 +1,80 @@
+#include <memory>
+
+#include "physics/PhysicsFixtures.h"
+#include "render/World.h"
+
+using namespace physics_test;
+
+namespace {
+// A world whose height map is made here; `red(i, j)` gives cell (i, j)'s red byte.
+template <typename F> std::unique_ptr<CWorld> worldWithMap(F red) {
+    auto w = std::make_unique<CWorld>();
+    for (int i = 0; i < kBitmapSize; ++i)
+        for (int j = 0; j < kBitmapSize; ++j) {
+            uint8_t* pixel = w->heightMap + 4 * (i * kBitmapSize + j);
+            pixel[0] = uint8_t(red(i, j));
+            pixel[1] = 255;  // only the red byte counts
+            pixel[2] = 0;
+        }
+    return w;
+}
+}  // namespace
+
+class GroundQuery : public PhysicsTest {};
+
+TEST_F(GroundQuery, OpenSeaWithoutBothCapabilities) {
+    auto w = worldWithMap([](int, int) { return 200; });
+    for (bool targets : {false, true})
+        for (bool shaders : {false, true}) {
+            advancedRenderTargets = targets;
+            shaderSupport = shaders;
+            float expected = targets && shaders ? 17.2f : 9.6f;
+            EXPECT_NEAR(w->GroundHeight(0, 0), expected, 1e-4f) << targets << shaders;
+        }
+}
+
+TEST_F(GroundQuery, ReadsTheMapInsideTheBoundsOnly) {
+    advancedRenderTargets = shaderSupport = true;
+    auto w = worldWithMap([](int, int) { return 200; });
+    struct Case {
+        float x, z, height;
+    } cases[] = {
+        {0, 0, 17.2f},          {2500, 0, 17.2f},   {-2500, 2500, 17.2f}, {2500.01f, 0, 9.6f},
+        {0, -2500.5f, 9.6f},    {1e30f, 0, 9.6f},   {0, -1e30f, 9.6f},
+        {NAN, 0, 9.6f},         {0, NAN, 9.6f},     {INFINITY, 0, 9.6f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(w->GroundHeight(c.x, c.z), c.height, 1e-4f) << c.x << " " << c.z;
+}
+
+TEST_F(GroundQuery, NeverBelowSeaLevel) {
+    advancedRenderTargets = shaderSupport = true;
+    auto low = worldWithMap([](int, int) { return 28; });  // terrain at height 0
+    EXPECT_EQ(low->GroundHeight(100, -300), 9.6f);
+    auto shore = worldWithMap([](int, int) { return 124; });  // exactly sea level
+    EXPECT_NEAR(shore->GroundHeight(10, 10), 9.6f, 1e-5f);
+}
+
+TEST_F(GroundQuery, InterpolatesBetweenCellsAlongXAndZ) {
+    advancedRenderTargets = shaderSupport = true;
+    // Red grows with the column along x, and with the row along z in the second map.
+    auto alongX = worldWithMap([](int i, int) { return i; });
+    auto alongZ = worldWithMap([](int, int j) { return j; });
+    // x = 50 is u = 130.5: halfway between columns 130 and 131.
+    EXPECT_NEAR(alongX->GroundHeight(50, 0), (130.5f - 28) * 0.1f, 1e-4f);
+    EXPECT_NEAR(alongX->GroundHeight(50, 333), (130.5f - 28) * 0.1f, 1e-4f);
+    EXPECT_NEAR(alongZ->GroundHeight(333, 50), (130.5f - 28) * 0.1f, 1e-4f);
+    EXPECT_NEAR(alongZ->GroundHeight(333, 45), (130.25f - 28) * 0.1f, 1e-4f);
+    // Both directions at once: a checker of two cells.
+    auto checker = worldWithMap([](int i, int j) { return (i + j) % 2 ? 228 : 128; });
+    EXPECT_NEAR(checker->GroundHeight(10, 10), (178.0f - 28) * 0.1f, 1e-4f);  // centre of a cell
+    EXPECT_NEAR(checker->GroundHeight(0, 0), (128.0f - 28) * 0.1f, 1e-4f);   // on cell (128, 128)
+}
+
+TEST_F(GroundQuery, GlobalQueryIsOpenSeaWithoutAWorld) {
+    advancedRenderTargets = shaderSupport = true;
+    EXPECT_EQ(::GroundHeight(0, 0), 9.6f);
+    auto w = worldWithMap([](int, int) { return 200; });
+    world = w.get();
+    EXPECT_NEAR(::GroundHeight(0, 0), 17.2f, 1e-4f);
+    world = nullptr;
+}
