@@ -22,12 +22,6 @@ void changeWind(float delta) {
     std::printf("windspeed:%4.0f\n", windSpeed * 0.5);
 }
 
-// Lines 0, 1 and strong lines 0, 3, 4 carry the bar while hooked in; line 2 and strong
-// lines 7, 8 while unhooked.
-void switchLines() {
-    if (localKite) localKite->applyHookConfiguration(unhooked);
-}
-
 void toggleDesigner() {
     designerOn = designerOn ? 0 : 1;
     for (int view = 0; view < 3; ++view) {
@@ -37,14 +31,6 @@ void toggleDesigner() {
         if (!designerOn && visible != 0 && commandHooks.hideDesignerView)
             commandHooks.hideDesignerView(view);
     }
-}
-
-// Riding and trick commands test their own conditions; they need the rider records.
-void riderCommand(void (*command)()) {
-    if (localKiteFlyable()) command();
-}
-void riderCommand(void (*command)(int), int argument) {
-    if (localKiteFlyable()) command(argument);
 }
 
 }  // namespace
@@ -57,7 +43,7 @@ void runCommand(uint8_t code) {
     case 't': if (simSpeed < kMaxSimSpeed) simSpeed += 1; break;
     case 'g': if (simSpeed > 0) simSpeed -= 1; break;
     case 'd': simSpeed = 0; break;
-    case 'i': if (localKiteFlyable()) simulationStep(); break;
+    case 'i': simulationStep(); break;
     case 'v': trailingCamera(); break;
     case 'c': fixedMoveSide(); break;
     case 'b': fixedMoveDownwind(); break;
@@ -70,25 +56,24 @@ void runCommand(uint8_t code) {
     case 'p': saveKiteCommand(); break;
     case 'm': if (commandHooks.disableNetwork) commandHooks.disableNetwork(); break;
     case 'u':
+        // Lines 0, 1 and strong lines 0, 3, 4 carry the bar while hooked in; line 2 and
+        // strong lines 7, 8 while unhooked.
         unhooked = 1 - unhooked;
-        switchLines();
+        if (localKite) localKite->applyHookConfiguration(unhooked);
         break;
     case kEnterKey: chatCommand(); break;
-    case ' ': riderCommand(jumpAction); break;
-    case 'z': riderCommand(edgeAction); break;
-    case 'x': riderCommand(progressiveEdgeAction); break;
-    case '1': riderCommand(flipCommand, +1); break;
-    case '2': riderCommand(flipCommand, -1); break;
-    case '3':
-        // The pass always leaves the rider unhooked, in the air and on the water.
-        riderCommand(handlePassCommand);
-        unhooked = 1;
-        switchLines();
-        break;
-    case '4': riderCommand(tuckCommand, 0); break;
-    case '5': riderCommand(tuckCommand, 1); break;
-    case 'q': riderCommand(grabCommand, 0); break;
-    case 'w': riderCommand(grabCommand, 1); break;
+    // The riding and trick commands test their own conditions (in the air, on the
+    // water) and leave a kite that cannot fly alone.
+    case ' ': jumpAction(); break;
+    case 'z': edgeAction(); break;
+    case 'x': progressiveEdgeAction(); break;
+    case '1': flipCommand(+1); break;
+    case '2': flipCommand(-1); break;
+    case '3': handlePassCommand(); break;  // always ends unhooked, with the lines switched
+    case '4': tuckCommand(0); break;
+    case '5': tuckCommand(1); break;
+    case 'q': grabCommand(0); break;
+    case 'w': grabCommand(1); break;
     default: break;
     }
 }

@@ -2,7 +2,6 @@
 
 #include "app/CommandHooks.h"
 #include "app/Globals.h"
-#include "kite/Kite.h"
 #include "physics/Simulation.h"
 
 uint8_t heldKeys[kHeldKeyCount] = {};
@@ -20,8 +19,6 @@ void resetCommandState() {
     designerOn = 0;
 }
 
-bool localKiteFlyable() { return localKite && localKite->hasFixedRoles(); }
-
 // Repeatable keys act only through the step count, every sixth step while held.
 static bool repeatsWhileHeld(uint8_t key) {
     switch (key) {
@@ -33,9 +30,7 @@ static bool repeatsWhileHeld(uint8_t key) {
 }
 
 void stepAndRepeatHeldKeys() {
-    // A kite without its rider records cannot be stepped; the count still runs so held
-    // keys keep their rhythm.
-    if (localKiteFlyable()) simulationStep();
+    simulationStep();
     if (repeatCounter > 5) {
         for (int i = 0; i < kHeldKeyCount && heldKeys[i]; ++i)
             if (repeatsWhileHeld(heldKeys[i])) runCommand(heldKeys[i]);

@@ -12,8 +12,6 @@ constexpr uint8_t kEnterKey = 13;
 constexpr int kArrowKeyLeft = 100, kArrowKeyUp = 101, kArrowKeyRight = 102, kArrowKeyDown = 103;
 // The chat line holds at most this many characters (the rest of a longer line is dropped).
 constexpr int kChatLineLength = 507;
-// Start-up trim of the hooked-in control lines.
-constexpr float kHookedTrim = 1.43f;
 
 extern uint8_t heldKeys[kHeldKeyCount];  // keys held, in the order they went down; 0 ends the list
 extern int showForces;                   // debug view: force lines, panels as coloured edges
@@ -33,10 +31,6 @@ void onSpecialKey(int key);
 void onMouseDrag(int x, int y);
 // Pointer without buttons, window pixels (y from the top): steer and power.
 void onMouseMove(int x, int y);
-
-// The local kite exists and has every slot with a fixed role, so the step and the riding
-// and trick commands can act on it.
-bool localKiteFlyable();
 
 // One simulation step followed by the held-key repeat that rides on the step count.
 void stepAndRepeatHeldKeys();

@@ -1,6 +1,7 @@
 #include "support/CommandFixture.h"
 
 #include "FlightRunner.h"
+#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/Globals.h"
 #include "support/SmallKite.h"

@@ -121,3 +121,22 @@ TEST_F(FlightRunner, SameKiteAndScriptGiveIdenticalTraces) {
     EXPECT_EQ(lines(first).size(), 2u + 800 / 7);
     EXPECT_TRUE(first == second);
 }
+
+TEST_F(FlightRunner, AHeldKeyRepeatsEverySixSteps) {
+    // The rider hangs far above the sea, so the tuck acts on every repeat; the tuck sets
+    // the leg target to exactly 1 and each step fades it, so 1 marks a repeat.
+    CFlightScript script;
+    std::istringstream in("0 hold 4\n0.0496 release 4\n");
+    std::string error;
+    ASSERT_TRUE(parseFlightScript(in, script, error)) << error;
+    CKite kite(writeSmallKiteFile("runner_kite.k", 200.0f).c_str());
+    resetFlightSession();
+    startFlight(kite);
+    std::vector<long> repeats;
+    runFlight(script, 60, nullptr, 1, [&](long step) {
+        if (kite.control->legPullTarget[0] == 1.0f) repeats.push_back(step);
+    });
+    localKite = nullptr;
+    // Released before step 31: the repeat due at step 36 never comes.
+    EXPECT_EQ(repeats, (std::vector<long>{6, 12, 18, 24, 30}));
+}

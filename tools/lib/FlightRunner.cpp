@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "app/Application.h"
 #include "app/Camera.h"
 #include "app/CommandHooks.h"
 #include "app/Commands.h"
 #include "app/Globals.h"
 #include "kite/Kite.h"
 #include "physics/FlightState.h"
+#include "physics/Spray.h"
 
 void resetFlightSession() {
     resetAppGlobals();
@@ -15,6 +17,7 @@ void resetFlightSession() {
     resetCommandState();
     resetCommandHooks();
     resetCameraState();
+    resetSpray();
 }
 
 void startFlight(CKite& kite) {
