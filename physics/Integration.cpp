@@ -60,7 +60,10 @@ void integrateVelocity(CKite& kite, CKiteNode& node, int index) {
     // since the rider has already been updated in this pass.
     if ((index == foot1 || index == foot2) && airborne)
         riderNode.addForce(node.force.x, node.force.y, node.force.z);
-    boardAxis = normalized(kite.nodes[boardEnd2]->position - kite.nodes[boardEnd1]->position);
+    // The board ends do not move during the velocity pass, so the axis written for
+    // node 0 holds for every node; node 36 refreshes it for its spin controller.
+    if (index == rider || index == boardNormalPoint)
+        boardAxis = normalized(kite.nodes[boardEnd2]->position - kite.nodes[boardEnd1]->position);
     if (index == boardNormalPoint && kite.control->mode != RiderMode::riding)
         spinController(kite, node);
     clampAcceleration(node.force, node.mass);
@@ -73,6 +76,12 @@ void integratePulley(CKitePulley& pulley) {
     clampAcceleration(pulley.force, pulley.mass);
     updateVelocity(pulley.velocity, pulley.force, pulley.mass);
     pulley.force = Vec3{};
+}
+
+float foldedHeading(const Vec3& velocity) {
+    float vx = velocity.x + 0.000001f;
+    float vz = velocity.z + 0.000001f;
+    return vz > 0.0f ? std::atan2(vx, vz) : std::atan2(-vx, -vz);
 }
 
 void moveNode(CKite& kite, CKiteNode& node, int index) {

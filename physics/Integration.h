@@ -18,5 +18,9 @@ void clampAcceleration(Vec3& force, float mass);
 void integrateVelocity(CKite& kite, CKiteNode& node, int index);
 void integratePulley(CKitePulley& pulley);
 
+// Direction of a horizontal velocity, folded into (-pi/2, pi/2]: travel along -z
+// reads as 0, not pi.
+float foldedHeading(const Vec3& velocity);
+
 // Position update, then the surface and placement rules of the rider and the board.
 void moveNode(CKite& kite, CKiteNode& node, int index);

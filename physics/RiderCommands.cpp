@@ -14,7 +14,7 @@ constexpr float kNudge = 0.000001f;
 constexpr float kEdgeTurn = 0.088f;  // radians upwind per progressive-edge command
 
 // The local kite when a command can act on it, else null.
-CKite* flyingKite() { return kiteCanFly(localKite) ? localKite : nullptr; }
+CKite* flyingKite() { return canStepKite(localKite) ? localKite : nullptr; }
 
 float groundUnder(const CKiteNode& n) { return GroundHeight(n.position.x, n.position.z); }
 

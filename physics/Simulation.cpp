@@ -17,16 +17,9 @@ namespace {
 void copyPanelForces(CKite& kite) {
     kite.forEachNode([](CKiteNode& n, int) { n.panelForce = n.force; });
 }
-
-// Direction of the rider's horizontal travel, folded into (-pi/2, pi/2].
-void updateHeading(const CKiteNode& rider) {
-    float vx = rider.velocity.x + 0.000001f;
-    float vz = rider.velocity.z + 0.000001f;
-    heading = vz > 0.0f ? std::atan2(vx, vz) : std::atan2(-vx, -vz);
-}
 }  // namespace
 
-bool kiteCanFly(const CKite* kite) {
+bool canStepKite(const CKite* kite) {
     using namespace KiteSlots;
     if (!kite || !kite->control || !kite->trick) return false;
     for (int slot : {rider, barEnd1, barEnd2, foot1, foot2, leadingEdgeMiddle, trailingEdgeMiddle,
@@ -48,7 +41,7 @@ void stepKite(CKite& kite) {
     applyGravity(kite);
     kite.forEachNode([&](CKiteNode& n, int i) { integrateVelocity(kite, n, i); });
     kite.forEachPulley([](CKitePulley& p, int) { integratePulley(p); });
-    updateHeading(*kite.nodes[KiteSlots::rider]);
+    heading = foldedHeading(kite.nodes[KiteSlots::rider]->velocity);
     kite.forEachNode([&](CKiteNode& n, int i) { moveNode(kite, n, i); });
     kite.forEachPulley([](CKitePulley& p, int) { p.position += p.velocity * kTimeStep; });
     footDrag(kite);
@@ -56,5 +49,5 @@ void stepKite(CKite& kite) {
 }
 
 void simulationStep() {
-    if (kiteCanFly(localKite)) stepKite(*localKite);
+    if (canStepKite(localKite)) stepKite(*localKite);
 }

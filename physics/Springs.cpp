@@ -35,6 +35,23 @@ void ropeOrStrut(CKiteLine& line, bool slackWhenCompressed) {
     applySpring(*line.nodeA, *line.nodeB, d, s);
 }
 
+// The three sides of a triangle of springs, side i from corner i to corner i + 1. All
+// lengths are measured before any side acts; a side that does not act still remembers
+// its extension.
+void springTriangle(CKiteNode* const corners[3], const float rest[3], float stiffness,
+                    float remembered[3], const CSpringFactors& factors, const bool acts[3]) {
+    Vec3 d[3];
+    float len[3];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = corners[(i + 1) % 3]->position - corners[i]->position;
+        len[i] = length(d[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        float s = springScale(len[i], rest[i], stiffness, remembered[i], factors);
+        if (acts[i]) applySpring(*corners[i], *corners[(i + 1) % 3], d[i], s);
+    }
+}
+
 // Scale of a segment: 0 when its length is 0.
 float over(float value, float divisor) { return divisor != 0.0f ? value / divisor : 0.0f; }
 }  // namespace
@@ -44,17 +61,9 @@ void lineForce(CKiteLine& line) { ropeOrStrut(line, true); }
 void strongLineForce(CKiteStrongLine& line) { ropeOrStrut(line, false); }
 
 void panelEdgeForce(CKitePolygon& polygon) {
-    Vec3 d[3];
-    float len[3];
-    for (int i = 0; i < 3; ++i) {
-        d[i] = polygon.nodes[(i + 1) % 3]->position - polygon.nodes[i]->position;
-        len[i] = length(d[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        float s = springScale(len[i], polygon.edgeRest[i], polygon.stiffness,
-                              polygon.edgeExtension[i], kLineFactors);
-        applySpring(*polygon.nodes[i], *polygon.nodes[(i + 1) % 3], d[i], s);
-    }
+    const bool acts[3] = {true, true, true};
+    springTriangle(polygon.nodes, polygon.edgeRest, polygon.stiffness, polygon.edgeExtension,
+                   kLineFactors, acts);
 }
 
 void pulleyForce(CKitePulley& pulley) {
@@ -95,16 +104,7 @@ void controlTriangleForce(CKiteControl& c) {
                            c.edgeRest[2] * (2.0f - c.steer) * c.power};
     // Side 0 is let go in modes 1 and 3, side 2 in modes 2 and 3; the bar always acts.
     const bool acts[3] = {c.mode != 1 && c.mode != 3, true, c.mode != 2 && c.mode != 3};
-    Vec3 d[3];
-    float len[3];
-    for (int i = 0; i < 3; ++i) {
-        d[i] = c.nodes[(i + 1) % 3]->position - c.nodes[i]->position;
-        len[i] = length(d[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        float s = springScale(len[i], rest[i], c.edgeStiffness, c.edgeExtension[i], kTetherFactors);
-        if (acts[i]) applySpring(*c.nodes[i], *c.nodes[(i + 1) % 3], d[i], s);
-    }
+    springTriangle(c.nodes, rest, c.edgeStiffness, c.edgeExtension, kTetherFactors, acts);
 }
 
 void legSpringForce(CKiteControl& c) {

@@ -192,6 +192,7 @@ TEST_F(SimulationStep, SoakWithRandomControlStaysFinite) {
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     CKiteControl& c = *kite.control;
     void (*const commands[])() = {jumpAction, edgeAction, progressiveEdgeAction, handlePassCommand};
+    testing::internal::CaptureStdout();  // the jump statistics of the wild ride
     for (int i = 0; i < 200000; ++i) {
         if (i % 50 == 0) {
             // Pointer-like control: steer eases towards a target, power follows y.
@@ -218,6 +219,7 @@ TEST_F(SimulationStep, SoakWithRandomControlStaysFinite) {
             break;
         }
     }
+    testing::internal::GetCapturedStdout();
     EXPECT_TRUE(allFinite(kite));
     world = nullptr;
 }
