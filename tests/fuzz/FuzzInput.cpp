@@ -27,8 +27,14 @@ std::string writeScratchFile(const char* suffix, const uint8_t* data, size_t siz
     return path;
 }
 
-void silenceConsole() {
-    if (!std::getenv("BREEZORA_FUZZ_VERBOSE")) std::freopen("/dev/null", "w", stdout);
+void require(bool condition) {
+    if (!condition) std::abort();
 }
 
 }  // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!std::getenv("BREEZORA_FUZZ_VERBOSE")) std::freopen("/dev/null", "w", stdout);
+    fuzz::setUpTarget();
+    return 0;
+}

@@ -10,7 +10,11 @@ namespace fuzz {
 // A per-process scratch file holding exactly the given bytes; returns its path.
 std::string writeScratchFile(const char* suffix, const uint8_t* data, size_t size);
 
-// Stops the readers' console lines from flooding the fuzzer's own output.
-void silenceConsole();
+// A broken expectation stops the run like a sanitizer report, keeping the input.
+void require(bool condition);
+
+// Each target's one-time set-up, called after the readers' console lines have been sent
+// away (they would flood the fuzzer's own output; BREEZORA_FUZZ_VERBOSE=1 keeps them).
+void setUpTarget();
 
 }  // namespace fuzz

@@ -1,7 +1,6 @@
 // Any bytes as a picture file: the reader must stay inside the 256 x 256 pixel array,
 // keep the white-is-transparent rule, and leave the pixels alone when it rejects a file.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "FuzzInput.h"
@@ -22,10 +21,7 @@ bool guardsIntact() {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceConsole();
-    return 0;
-}
+void fuzz::setUpTarget() {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = fuzz::writeScratchFile(".bmp", data, size);
@@ -34,23 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memset(pixels, kUntouched, kBitmapBytes);
     uint32_t width = 0, height = 0;
     ReadBitmap(path.c_str(), &width, &height, pixels);
-    if (!guardsIntact()) std::abort();
+    fuzz::require(guardsIntact());
 
     // The declared size is the two low bytes of each header field (missing bytes read 255).
     auto headerByte = [&](size_t i) -> uint32_t { return i < size ? data[i] : 255u; };
-    if (width != headerByte(18) + 256u * headerByte(19)) std::abort();
-    if (height != headerByte(22) + 256u * headerByte(23)) std::abort();
+    fuzz::require(width == headerByte(18) + 256u * headerByte(19));
+    fuzz::require(height == headerByte(22) + 256u * headerByte(23));
 
     bool accepted = width == kBitmapSize && height == kBitmapSize;
     for (int i = 0; i < kBitmapSize * kBitmapSize; ++i) {
         const uint8_t* p = pixels + 4 * i;
         if (!accepted) {
-            if (p[0] != kUntouched || p[1] != kUntouched || p[2] != kUntouched || p[3] != kUntouched)
-                std::abort();
+            fuzz::require(p[0] == kUntouched && p[1] == kUntouched && p[2] == kUntouched &&
+                          p[3] == kUntouched);
             continue;
         }
         bool white = p[0] == 255 && p[1] == 255 && p[2] == 255;
-        if (p[3] != (white ? 0 : 255)) std::abort();
+        fuzz::require(p[3] == (white ? 0 : 255));
     }
     return 0;
 }

@@ -12,7 +12,6 @@
 // hellos go nowhere: only HandleDatagram and the frame exchange are exercised.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "FuzzInput.h"
@@ -25,16 +24,14 @@
 #include "physics/FlightState.h"
 
 namespace {
+using fuzz::require;
+
 int now = 1000;
 int fakeClock() { return now; }
 void noCommand(uint8_t) {}
 
 std::string kitePath, playerListPath;
 CKite* ownKite = nullptr;
-
-void require(bool condition) {
-    if (!condition) std::abort();
-}
 
 // A kite of 41 nodes: one more than travels, and enough for the rider records.
 std::string writeKite() {
@@ -90,14 +87,12 @@ void checkSession(CMultiplayer& session) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceConsole();
+void fuzz::setUpTarget() {
     kitePath = writeKite();
     playerListPath = writePlayerList();
     ownKite = new CKite(kitePath.c_str());
     localKite = ownKite;
     networkClock = fakeClock;
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,6 @@
 // Saving that kite and reading it back must give the same records.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "FuzzInput.h"
 #include "kite/Kite.h"
@@ -12,9 +11,7 @@
 #include "net/Datagram.h"
 
 namespace {
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzz::require;
 
 bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -73,10 +70,7 @@ void checkRoundTrip(const CKite& kite) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceConsole();
-    return 0;
-}
+void fuzz::setUpTarget() {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = fuzz::writeScratchFile(".k", data, size);

@@ -4,7 +4,6 @@
 // with texture coordinates from the same slots, inside the bounding box it reports.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <ostream>
 #include <streambuf>
 
@@ -13,9 +12,7 @@
 #include "model3ds/CTriangleSink.h"
 
 namespace {
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzz::require;
 
 // The loader's console lines cost more than the walk itself; they go nowhere here.
 class CDiscard : public std::streambuf {
@@ -65,10 +62,7 @@ public:
 };
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::silenceConsole();
-    return 0;
-}
+void fuzz::setUpTarget() {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = fuzz::writeScratchFile(".3ds", data, size);
