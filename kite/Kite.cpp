@@ -111,6 +111,10 @@ bool CKite::hasFixedRoles() const {
 
 void CKite::resetShape() {
     forEachNode([](CKiteNode& n, int) { n.position = n.initialPosition; });
+    // The pulleys go back with the nodes: one left where the flight had carried it would
+    // pull its rope far past the force limit, and with the rope's force dropped the
+    // canopy tears loose and its nodes fly off without bound.
+    forEachPulley([](CKitePulley& p, int) { p.position = p.initialPosition; });
 }
 
 void CKite::setupControlLines(float hookedTrim, bool atStartUp) {

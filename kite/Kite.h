@@ -165,6 +165,8 @@ public:
     // 16 strong lines) and so its rider records; only such a kite can be flown.
     bool hasFixedRoles() const;
 
+    // Puts every node and pulley back on its designed position; velocities and forces
+    // are kept, so the kite goes on moving as it was.
     void resetShape();
     void setupControlLines(float hookedTrim, bool atStartUp);
     void recomputeRestLengths();

@@ -65,6 +65,14 @@ private:
         return true;
     }
 
+    // A file mass is scaled when stored; one so large that the scaled mass overflows would
+    // be saved as "inf", which no reader takes back, and every later slot would shift.
+    bool massFits(float fileMass, const char* kind) {
+        if (std::isfinite(massFromFile(fileMass))) return true;
+        std::printf("kite file line %d: %s record with a mass too large, skipped\n", line_, kind);
+        return false;
+    }
+
     bool hasRoom(int count, const char* kind) {
         if (count < kMaxRecords) return true;
         std::printf("kite file line %d: more than %d %s records, record skipped\n", line_,
@@ -88,7 +96,8 @@ private:
     void addNode() {
         const ReaderValues& v = values_;
         if (!hasRoom(kite_.nodeCount, ".node")) return;
-        if (!finite({v.x, v.y, v.z, v.mass, v.tex[0], v.tex[1]}, ".node")) return;
+        if (!finite({v.x, v.y, v.z, v.mass, v.tex[0], v.tex[1]}, ".node") || !massFits(v.mass, ".node"))
+            return;
         append(new (std::nothrow) CKiteNode(Vec3{v.x, v.y, v.z}, v.tex, v.mass), kite_.nodes,
                kite_.nodeCount);
     }
@@ -113,7 +122,7 @@ private:
         const ReaderValues& v = values_;
         CKiteNode* n[3];
         if (!hasRoom(kite_.pulleyCount, ".pulley") || !finite({v.x, v.y, v.z, v.mass}, ".pulley") ||
-            !lookUp({v.i1, v.i2, v.i3}, n, ".pulley"))
+            !massFits(v.mass, ".pulley") || !lookUp({v.i1, v.i2, v.i3}, n, ".pulley"))
             return;
         append(new (std::nothrow)
                    CKitePulley(Vec3{v.x, v.y, v.z}, n[0], n[1], n[2], v.i1, v.i2, v.i3, v.mass),

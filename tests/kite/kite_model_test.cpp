@@ -174,7 +174,21 @@ TEST(KiteShape, ResetPutsNodesBackAndKeepsTheMotion) {
         EXPECT_EQ(n.velocity, (Vec3{1, 2, 3.0f + i}));
         EXPECT_EQ(n.force, (Vec3{4, 5, 6}));
     });
-    EXPECT_EQ(kite->pulleys[0]->position, (Vec3{7, 7, 7}));
+    // A pulley left behind would tear the kite apart on its rope (found by the soak).
+    EXPECT_EQ(kite->pulleys[0]->position, kite->pulleys[0]->initialPosition);
+}
+
+TEST(KiteShape, ResetInFlightKeepsTheKiteWhole) {
+    // Flown far from its design, then reset: every rope of the pulley must stay near its
+    // designed length, or its force would be dropped at the force limit.
+    auto kite = readKiteText(flyableKiteText());
+    const Vec3 away{300, 40, -200};
+    kite->forEachNode([&](CKiteNode& n, int) { n.position = n.initialPosition + away; });
+    kite->pulleys[0]->position = kite->pulleys[0]->initialPosition + away;
+    kite->resetShape();
+    const CKitePulley& p = *kite->pulleys[0];
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(distance(p.position, p.nodes[i]->position), p.segmentRest[i], 1e-4f) << i;
 }
 
 // Rest lengths and stiffnesses the control-line set-up gives the flyable fixture, at

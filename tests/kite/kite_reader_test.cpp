@@ -158,6 +158,9 @@ const BadRecordCase kBadRecords[] = {
     {"node_infinite_texture", ".node 0 0 0 1 inf 0\n", "not a number"},
     {"node_overflow", ".node 1e39 0 0 1 0 0\n", "not a number"},
     {"pulley_nan_mass", ".pulley 0 0 0 nan 0 1 2\n", "not a number"},
+    // Finite in the file, infinite once scaled: saved as "inf", it would not read back.
+    {"node_mass_overflows_when_scaled", ".node 0 0 0 3e38 0 0\n", "mass too large"},
+    {"pulley_mass_overflows_when_scaled", ".pulley 0 0 0 -3e38 0 1 2\n", "mass too large"},
 };
 
 class BadRecord : public testing::TestWithParam<BadRecordCase> {};
