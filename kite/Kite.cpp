@@ -1,6 +1,7 @@
 #include "kite/Kite.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "kite/KiteFile.h"
 
@@ -162,4 +163,15 @@ void CKite::applyHookConfiguration(int unhooked) {
     if (CKiteLine* l = line(2)) l->active = unhooked;
     for (int i : {7, 8})
         if (CKiteStrongLine* s = strongLine(i)) s->active = unhooked;
+}
+
+uint64_t positionHash(const CKite& kite) {
+    uint64_t hash = 1469598103934665603ull;
+    kite.forEachNode([&](const CKiteNode& n, int) {
+        const float xyz[3] = {n.position.x, n.position.y, n.position.z};
+        unsigned char bytes[sizeof xyz];
+        std::memcpy(bytes, xyz, sizeof xyz);
+        for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ull;
+    });
+    return hash;
 }

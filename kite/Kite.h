@@ -194,3 +194,7 @@ private:
         for (int i = 0; i < kMaxRecords && table[i]; ++i) f(*table[i], i);
     }
 };
+
+// FNV-1a over the bit patterns of every node position, in slot order: equal only for
+// bit-identical shapes, so determinism checks compare it.
+uint64_t positionHash(const CKite& kite);

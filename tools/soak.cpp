@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -113,26 +112,23 @@ void giveInput(CInputs& in) {
 }
 
 bool insideWorld(const Vec3& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) &&
-           std::fabs(p.x) <= kHorizontalLimit && std::fabs(p.z) <= kHorizontalLimit &&
-           p.y >= kLowestY && p.y <= kHighestY;
+    return isFinite(p) && std::fabs(p.x) <= kHorizontalLimit &&
+           std::fabs(p.z) <= kHorizontalLimit && p.y >= kLowestY && p.y <= kHighestY;
 }
-
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Names the first node or pulley out of bounds; empty when all are sound.
 std::string checkKite(const CKite& kite) {
     std::string fault;
     char text[160];
     kite.forEachNode([&](const CKiteNode& n, int i) {
-        if (!fault.empty() || (insideWorld(n.position) && finite(n.velocity))) return;
+        if (!fault.empty() || (insideWorld(n.position) && isFinite(n.velocity))) return;
         std::snprintf(text, sizeof text, "node %d at (%g, %g, %g) moving (%g, %g, %g)", i,
                       n.position.x, n.position.y, n.position.z, n.velocity.x, n.velocity.y,
                       n.velocity.z);
         fault = text;
     });
     kite.forEachPulley([&](const CKitePulley& p, int i) {
-        if (!fault.empty() || (insideWorld(p.position) && finite(p.velocity))) return;
+        if (!fault.empty() || (insideWorld(p.position) && isFinite(p.velocity))) return;
         std::snprintf(text, sizeof text, "pulley %d at (%g, %g, %g)", i, p.position.x,
                       p.position.y, p.position.z);
         fault = text;
@@ -140,17 +136,6 @@ std::string checkKite(const CKite& kite) {
     return fault;
 }
 
-// FNV-1a over the bit patterns of every node position, in slot order.
-uint64_t positionHash(const CKite& kite) {
-    uint64_t hash = 1469598103934665603ull;
-    kite.forEachNode([&](const CKiteNode& n, int) {
-        const float values[3] = {n.position.x, n.position.y, n.position.z};
-        unsigned char bytes[sizeof values];
-        std::memcpy(bytes, values, sizeof values);
-        for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ull;
-    });
-    return hash;
-}
 }  // namespace
 
 int main(int argc, char** argv) {

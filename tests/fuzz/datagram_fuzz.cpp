@@ -63,8 +63,6 @@ uint32_t senderAddress(uint8_t selector, int message) {
     }
 }
 
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 void checkSession(CMultiplayer& session) {
     require(session.introducedCount >= 0 && session.introducedCount <= kMaxPlayers);
     for (CRemotePlayer* p : session.players) {
@@ -75,7 +73,7 @@ void checkSession(CMultiplayer& session) {
         require(p->silentFrames >= 0 && p->silentFrames <= kSilentFrameLimit);
         require(p->active == 0 || p->active == 1);
         InterpolateRemoteKite(*p->kite);
-        p->kite->forEachNode([](const CKiteNode& n, int) { require(finite(n.position)); });
+        p->kite->forEachNode([](const CKiteNode& n, int) { require(isFinite(n.position)); });
         if (p->kite->control) {
             require(p->kite->control->mode >= 0 && p->kite->control->mode <= kMaxRiderMode);
             for (float v : {p->kite->control->legPull[0], p->kite->control->legPull[1],

@@ -13,8 +13,6 @@
 namespace {
 using fuzz::require;
 
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 bool namesNode(const CKite& kite, const CKiteNode* node, int index) {
     return index >= 0 && index < kite.nodeCount && kite.nodes[index] == node;
 }
@@ -31,7 +29,7 @@ void checkKite(const CKite& kite) {
     checkTable(kite.polygonCount, reinterpret_cast<const void* const*>(kite.polygons));
     checkTable(kite.pulleyCount, reinterpret_cast<const void* const*>(kite.pulleys));
     kite.forEachNode([](const CKiteNode& n, int) {
-        require(finite(n.position) && finite(n.initialPosition));
+        require(isFinite(n.position) && isFinite(n.initialPosition));
         require(std::isfinite(n.mass) && std::isfinite(n.texS) && std::isfinite(n.texT));
     });
     kite.forEachLine([&](const CKiteLine& l, int) {
@@ -44,7 +42,7 @@ void checkKite(const CKite& kite) {
         for (int i = 0; i < 3; ++i) require(namesNode(kite, p.nodes[i], p.indices[i]));
     });
     kite.forEachPulley([&](const CKitePulley& p, int) {
-        require(finite(p.position) && std::isfinite(p.mass));
+        require(isFinite(p.position) && std::isfinite(p.mass));
         for (int i = 0; i < 3; ++i) require(namesNode(kite, p.nodes[i], p.indices[i]));
     });
 }

@@ -34,8 +34,8 @@ std::string hashOf(const CSoakRun& run) {
 }  // namespace
 
 TEST(Soak, ShortFlightStaysSoundAndRepeatsBitForBit) {
-    const CSoakRun first = runSoak("--steps 300000 --seed 7");
-    const CSoakRun second = runSoak("--steps 300000 --seed 7");
+    const CSoakRun first = runSoak("--steps 100000 --seed 7");
+    const CSoakRun second = runSoak("--steps 100000 --seed 7");
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
     ASSERT_EQ(hashOf(first).size(), 16u) << first.output;

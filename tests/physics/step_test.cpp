@@ -129,17 +129,6 @@ TEST_F(SimulationStep, OverLandTheRiderIsAirborneAndStandsOnTheGround) {
 }
 
 namespace {
-uint64_t positionHash(const CKite& kite) {
-    uint64_t h = 1469598103934665603ull;  // FNV-1a over the position bits
-    kite.forEachNode([&](const CKiteNode& n, int) {
-        const float xyz[3] = {n.position.x, n.position.y, n.position.z};
-        unsigned char bytes[sizeof xyz];
-        std::memcpy(bytes, xyz, sizeof xyz);
-        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-    });
-    return h;
-}
-
 // A fixed flight: steering sweeps, an edge, a jump, a flip try and a handle pass.
 void fixedScenario(CKite& kite, int steps) {
     CKiteControl& c = *kite.control;

@@ -75,10 +75,17 @@ wait_for_exit() {
   wait "$pid" || exit_status=$?
 }
 
-# expect_output DIR TEXT: the program's standard output holds TEXT.
+# expect_output DIR TEXT: the program's standard output holds TEXT within 20 s. The
+# window opens early in start-up; a slow machine or a checked build prints later lines
+# some time after it.
 expect_output() {
-  grep -qF -- "$2" "$1/stdout" ||
-    fail "stdout lacks \"$2\"; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
+  local tries=0
+  until grep -qF -- "$2" "$1/stdout"; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] ||
+      fail "stdout lacks \"$2\"; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
+    sleep 0.1
+  done
 }
 
 # expect_no_output DIR TEXT: the program's standard output does not hold TEXT.
