@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+class CWorld;
+
+// The part of DrawTerrainAndSky that needs both capability flags: the terrain list
+// (compiled on the first call, which then draws no terrain; called afterwards), the air
+// program when useAirProgram is 1 (it stays current for the scene pass to replace), and
+// the sky box centred on trailCam. Leaves 2D texturing off and lighting on.
+void DrawTerrainListAndSkyBox(CWorld& world, uint32_t landTexture, uint32_t airTexture,
+                              int useAirProgram);
