@@ -26,9 +26,9 @@ public:
 
     // One step of dt seconds plus the queued seeds, which it consumes.
     void UpdateAirFlow(float dt);
-    // Draws up to kMaxSeedsPerFrame seed records (17 floats: start and end position,
-    // start and end velocity as RGBA, then the count) into the bound target.
-    void writeSeeds(const float (*records)[17], int recordCount);
+    // Draws up to kMaxSeedsPerFrame spray records (start and end position, start and end
+    // velocity as RGBA, then the count) into the bound target.
+    void writeSeeds(const float (*records)[kSeedRecordFloats], int recordCount);
     // The particles as points, in world coordinates through the current camera.
     void DrawAirParticles() const;
 };

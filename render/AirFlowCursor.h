@@ -8,6 +8,7 @@
 constexpr int kAirFlowSize = 256;             // N
 constexpr int kAirFlowHalf = kAirFlowSize / 2;
 constexpr int kMaxSeedsPerFrame = 100;        // seeds past this in one frame are dropped
+constexpr int kSeedRecordFloats = 17;         // four RGBA colours and the count
 
 struct CSeedPlacement {
     float x;      // first texel column in the position half

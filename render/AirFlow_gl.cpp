@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "app/Globals.h"
+#include "physics/Spray.h"
 #include "render/Bitmap.h"
 #include "render/Shaders.h"
 
@@ -131,7 +132,8 @@ void CAirFlow::UpdateAirFlow(float dt) {
     {
         CTexelPass pass;
         stepField(dt);
-        writeSeeds(nullptr, 0);
+        writeSeeds(sprayPool.records, sprayPool.recordCount);
+        sprayPool.recordCount = 0;
     }
     glPopMatrix();
     // The frame's blending state, as the scene pass expects to find it.

@@ -65,3 +65,5 @@ void SetupShaders(int slot);
 void UseWaterProgram();
 void UseAirProgram();
 void UseParticleProgram(float timestep);
+// Back to the fixed-function pipeline (program 0).
+void ReleaseProgram();

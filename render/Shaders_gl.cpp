@@ -155,3 +155,8 @@ void UseParticleProgram(float timestep) {
     glUniform1f(glGetUniformLocation(program, "timestep"), timestep);
     glUniform1f(glGetUniformLocation(program, "windspeed"), windSpeed);
 }
+
+void ReleaseProgram() {
+    if (!advancedRenderTargets) return;
+    glUseProgram(0);
+}

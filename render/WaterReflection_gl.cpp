@@ -6,6 +6,7 @@
 #include "render/ScenePass.h"
 #include "render/Shaders.h"
 #include "render/Textures.h"
+#include "render/Water.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ void drawReflection() {
 
 }  // namespace
 
-void PrepareReflectingSea() {
-    if (!advancedRenderTargets) return;
-    advanceWaterTime(simSpeed);
+bool PrepareReflectingSea() {
+    if (!advancedRenderTargets) return false;
+    advanceWaterTime();
     glEnable(GL_TEXTURE_2D);
     clearScreen();
     drawRefraction();
@@ -62,4 +63,5 @@ void PrepareReflectingSea() {
     glBindTexture(GL_TEXTURE_2D, reflectionTexture);
     glEnable(GL_TEXTURE_2D);
     UseWaterProgram();
+    return true;
 }
