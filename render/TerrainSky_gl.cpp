@@ -4,6 +4,7 @@
 
 #include "app/Camera.h"
 #include "render/Shaders.h"
+#include "render/TerrainChunks.h"
 #include "render/TerrainMesh.h"
 #include "render/World.h"
 
@@ -26,9 +27,13 @@ void setTerrainMaterial() {
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 1.0f);
 }
 
-// 255 x 255 quads, compiled once; the land texture bound now is the one the list keeps.
-void compileTerrainList(CWorld& world, uint32_t landTexture) {
-    world.terrainList = glGenLists(1);
+// Block bounds of the compiled terrain, for leaving out blocks a pass cannot show.
+CTerrainChunk terrainChunks[kTerrainChunkCount];
+
+// List terrainList holds the terrain's material and texture state, terrainList + 1 + k
+// block k. The land texture bound now is the one the lists keep.
+void compileTerrainLists(CWorld& world, uint32_t landTexture) {
+    world.terrainList = glGenLists(1 + kTerrainChunkCount);
     world.terrainListBuilt = 1;
     glNewList(world.terrainList, GL_COMPILE);
     setTerrainMaterial();
@@ -36,18 +41,41 @@ void compileTerrainList(CWorld& world, uint32_t landTexture) {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBindTexture(GL_TEXTURE_2D, landTexture);
     glColor3f(1.0f, 1.0f, 1.0f);
-    glBegin(GL_QUADS);
-    for (int a = kTerrainFirstLine; a <= kTerrainLastQuad; ++a) {
-        for (int b = kTerrainFirstLine; b <= kTerrainLastQuad; ++b) {
-            terrainCorner(world.heightMap, a, b);
-            terrainCorner(world.heightMap, a + 1, b);
-            terrainCorner(world.heightMap, a + 1, b + 1);
-            terrainCorner(world.heightMap, a, b + 1);
-        }
-    }
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
     glEndList();
+    for (int k = 0; k < kTerrainChunkCount; ++k) {
+        const CTerrainChunk& c = terrainChunks[k] = terrainChunk(world.heightMap, k);
+        glNewList(world.terrainList + 1 + k, GL_COMPILE);
+        glBegin(GL_QUADS);
+        for (int a = c.firstA; a <= c.lastA; ++a) {
+            for (int b = c.firstB; b <= c.lastB; ++b) {
+                terrainCorner(world.heightMap, a, b);
+                terrainCorner(world.heightMap, a + 1, b);
+                terrainCorner(world.heightMap, a + 1, b + 1);
+                terrainCorner(world.heightMap, a, b + 1);
+            }
+        }
+        glEnd();
+        glEndList();
+    }
+}
+
+CViewState currentViewState() {
+    CViewState view;
+    glGetFloatv(GL_MODELVIEW_MATRIX, view.modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, view.projection);
+    view.clipPlaneOn = glIsEnabled(GL_CLIP_PLANE1);
+    if (view.clipPlaneOn) glGetClipPlane(GL_CLIP_PLANE1, view.clipPlane);
+    return view;
+}
+
+void callTerrainLists(const CWorld& world) {
+    CViewState view = currentViewState();
+    glCallList(world.terrainList);
+    for (int k = 0; k < kTerrainChunkCount; ++k) {
+        const CTerrainChunk& c = terrainChunks[k];
+        if (boxMayBeVisible(view, c.boxMin, c.boxMax)) glCallList(world.terrainList + 1 + k);
+    }
+    glDisable(GL_TEXTURE_2D);
 }
 
 struct CSkyCorner {
@@ -95,8 +123,8 @@ void drawSkyBox(uint32_t airTexture) {
 
 void DrawTerrainListAndSkyBox(CWorld& world, uint32_t landTexture, uint32_t airTexture,
                               int useAirProgram) {
-    if (world.terrainListBuilt) glCallList(world.terrainList);
-    else compileTerrainList(world, landTexture);
+    if (world.terrainListBuilt) callTerrainLists(world);
+    else compileTerrainLists(world, landTexture);  // compiles only: no terrain this time
     if (useAirProgram == 1) UseAirProgram();
     drawSkyBox(airTexture);
     glDisable(GL_TEXTURE_2D);
