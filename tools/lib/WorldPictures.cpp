@@ -1,114 +1,110 @@
-#include "WorldPictures.h"
-
-#include <algorithm>
 #include <cmath>
 
+#include "Pictures.h"
+#include "Procedural.h"
+
 namespace {
+constexpr float kTwoPi = 6.28318530718f;
 
-constexpr float kPi = 3.14159265358979f;
+// A wave whose crests repeat a whole number of times across the picture both ways,
+// so that any sum of them tiles.
+struct CTileWave {
+    int kx, ky;  // crests across the picture along x and along y
+    float amplitude;
+    float phase;
 
-uint32_t hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-                 seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
+    float angle(float x, float y) const {
+        return kTwoPi * (kx * x + ky * y) / CPicture::size + phase;
+    }
+    float height(float x, float y) const { return amplitude * std::sin(angle(x, y)); }
+    // Slope along x and along y, per pixel.
+    float slopeX(float x, float y) const {
+        return amplitude * std::cos(angle(x, y)) * kTwoPi * kx / CPicture::size;
+    }
+    float slopeY(float x, float y) const {
+        return amplitude * std::cos(angle(x, y)) * kTwoPi * ky / CPicture::size;
+    }
+};
+
+// Wind waves: the wind blows along +x, so most crests run across x, a few at an angle.
+const CTileWave kSeaWaves[] = {
+    {6, 1, 1.00f, 0.3f}, {9, -2, 0.60f, 1.9f}, {11, 4, 0.45f, 4.1f}, {15, -5, 0.30f, 2.6f},
+    {4, 3, 0.55f, 5.2f}, {21, 2, 0.18f, 0.7f}, {27, -8, 0.12f, 3.3f}, {17, 9, 0.16f, 5.9f},
+};
+
+float seaSwell(float x, float y) {
+    float h = 0.0f;
+    for (const CTileWave& w : kSeaWaves) h += w.height(x, y);
+    return h;
 }
-
-float lattice(int x, int y, int period, uint32_t seed) {
-    x = ((x % period) + period) % period;
-    y = ((y % period) + period) % period;
-    return (hash(x, y, seed) & 0xffff) / 65535.0f;
-}
-
-float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
-
-// Value noise on a lattice of `cells` per 256 pixels, wrapping at 256.
-float valueNoise(float x, float y, int cells, uint32_t seed) {
-    float scale = cells / static_cast<float>(kWorldPictureSize);
-    float fx = x * scale, fy = y * scale;
-    int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    float tx = smooth(fx - ix), ty = smooth(fy - iy);
-    float a = lattice(ix, iy, cells, seed), b = lattice(ix + 1, iy, cells, seed);
-    float c = lattice(ix, iy + 1, cells, seed), d = lattice(ix + 1, iy + 1, cells, seed);
-    return (a + (b - a) * tx) * (1.0f - ty) + (c + (d - c) * tx) * ty;
-}
-
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
-
-CRgb mix(const CRgb& a, const CRgb& b, float t) {
-    return {toByte(a.r + (b.r - a.r) * t), toByte(a.g + (b.g - a.g) * t),
-            toByte(a.b + (b.b - a.b) * t)};
-}
-
-// Wave height for the bump map: a few swells whose wavelengths divide the picture, plus
-// chop; everything wraps at 256.
-float waveHeight(float x, float y) {
-    const float w = 2.0f * kPi / kWorldPictureSize;
-    float h = 0.5f * std::sin(w * (4 * x + 2 * y)) + 0.35f * std::sin(w * (-3 * x + 5 * y) + 1.0f) +
-              0.25f * std::sin(w * (7 * x - 6 * y) + 2.0f) + 0.2f * std::sin(w * (11 * x + 9 * y));
-    return h + 0.8f * periodicNoise(x, y, 32, 2, 7);
-}
-
 }  // namespace
 
-float periodicNoise(float x, float y, int firstPeriod, int octaves, uint32_t seed) {
-    float sum = 0.0f, weight = 1.0f, total = 0.0f;
-    int cells = firstPeriod;
-    for (int o = 0; o < octaves; ++o) {
-        sum += weight * valueNoise(x, y, cells, seed + o);
-        total += weight;
-        weight *= 0.5f;
-        cells = std::min(cells * 2, kWorldPictureSize);
-    }
-    return sum / total;
+CPicture PaintSea() {
+    const CRgb deep{16, 72, 112}, light{38, 122, 156}, glint{168, 214, 228};
+    CPicture picture = PaintPixels([&](int x, int y) -> CRgb {
+        // The noise bends the wave crests a little so they do not look ruled.
+        float warp = 12.0f * (tileableFractal(x, y, 4, 3, 12u) - 0.5f);
+        float noise = tileableFractal(x, y, 8, 4, 11u);
+        float swell = seaSwell(x + warp, y - warp) / 3.4f;  // about -1..1
+        CRgb colour = mixColour(deep, light, 0.3f * noise + 0.7f * (swell * 0.5f + 0.5f));
+        float sparkle = smoothstep(0.5f, 0.9f, swell) * smoothstep(0.45f, 0.75f, noise);
+        return mixColour(colour, glint, 0.8f * sparkle);
+    });
+    MakeOpaque(picture);
+    return picture;
 }
 
-CRgb heightMapPixel(int x, int y) {
-    float dx = x - kIslandCentreX, dy = y - kIslandCentreY;
-    float r = std::sqrt(dx * dx + dy * dy);
-    float angle = std::atan2(dy, dx);
-    // A ragged shore: bays and points around the circle.
-    float shore = kIslandShore + 2.5f * std::sin(2.0f * angle) + 1.5f * std::cos(5.0f * angle + 1.0f) +
-                  6.0f * (periodicNoise(x, y, 16, 2, 17) - 0.5f);
-    float seaBed = kSeaBedRed + 10.0f * (periodicNoise(x, y, 8, 3, 11) - 0.5f);
-    float red;
-    if (r < shore) {
-        // Beaches at the shore, hills inland: up to about 12 units above the sea.
-        float inland = 1.0f - r / shore;
-        float hills = 0.6f + 0.8f * periodicNoise(x, y, 32, 3, 23);
-        red = kSeaLevelRed + 4.0f + 125.0f * inland * inland * hills + 20.0f * inland;
-    } else {
-        // The shelf falls from the beach to the sea bed within a few cells.
-        float t = std::min((r - shore) / 5.0f, 1.0f);
-        red = (kSeaLevelRed + 3.0f) * (1.0f - smooth(t)) + seaBed * smooth(t);
-    }
-    uint8_t v = toByte(std::min(red, 254.0f));
-    return {v, v, v};
+CPicture PaintSky() {
+    const CRgb blue{88, 146, 220}, paleBlue{132, 182, 236};
+    const CRgb cloudShade{196, 204, 220}, cloudLight{246, 248, 250};
+    CPicture picture = PaintPixels([&](int x, int y) -> CRgb {
+        CRgb colour = mixColour(blue, paleBlue, tileableFractal(x, y, 2, 3, 21u));
+        float warp = 24.0f * (tileableFractal(x, y, 4, 3, 24u) - 0.5f);
+        float density = tileableFractal(x + warp, y + warp, 8, 5, 22u);
+        float cloud = smoothstep(0.47f, 0.68f, density);
+        float light = smoothstep(0.45f, 0.75f, tileableFractal(x + 9.0f, y + 14.0f, 8, 4, 23u));
+        return mixColour(colour, mixColour(cloudShade, cloudLight, light), cloud);
+    });
+    MakeOpaque(picture);
+    return picture;
 }
 
-CRgb landPixel(int x, int y) {
-    const CRgb sand{214, 196, 146}, darkSand{176, 156, 110}, grass{96, 138, 62};
-    float grain = periodicNoise(x, y, 64, 3, 31);
-    float tufts = periodicNoise(x, y, 16, 3, 37);
-    CRgb c = mix(darkSand, sand, grain);
-    if (tufts > 0.55f) c = mix(c, grass, std::min((tufts - 0.55f) * 5.0f, 0.85f));
-    return c;
+CPicture PaintLand() {
+    const CRgb grass{74, 124, 46}, darkGrass{44, 90, 34}, dryGrass{158, 146, 80},
+        soil{124, 98, 62};
+    CPicture picture = PaintPixels([&](int x, int y) -> CRgb {
+        CRgb colour = mixColour(grass, darkGrass, tileableFractal(x, y, 8, 4, 31u));
+        colour = mixColour(colour, dryGrass, smoothstep(0.55f, 0.75f, tileableFractal(x, y, 8, 4, 32u)));
+        colour = mixColour(colour, soil, smoothstep(0.62f, 0.8f, tileableFractal(x, y, 8, 4, 33u)));
+        float speckle = hashUnit(x, y, 34u);
+        colour = scaleColour(colour, 0.9f + 0.2f * speckle);
+        return colour;
+    });
+    MakeOpaque(picture);
+    return picture;
 }
 
-CRgb skyPixel(int x, int y) {
-    const CRgb blue{92, 146, 222}, cloud{236, 238, 244};
-    float n = periodicNoise(x, y, 4, 5, 53);
-    float cover = std::clamp((n - 0.5f) * 4.0f, 0.0f, 1.0f);
-    return mix(blue, cloud, cover);
-}
+namespace {
+// Small ripples on the swell for the water's bump map.
+const CTileWave kRipples[] = {
+    {8, 2, 1.00f, 0.0f},    {12, -3, 0.70f, 1.3f}, {5, 4, 1.30f, 2.2f},  {17, 5, 0.40f, 4.0f},
+    {23, -7, 0.30f, 0.9f},  {10, 9, 0.35f, 3.1f},  {31, 3, 0.18f, 5.5f}, {3, -2, 1.60f, 2.8f},
+};
+// Steepest slope of the sum, so that the normals lean at most about 30 degrees.
+constexpr float kRippleScale = 0.42f / 1.4f;
+}  // namespace
 
-CRgb bumpPixel(int x, int y) {
-    // Slopes from central differences; the wrap keeps them seamless.
-    float sx = waveHeight(x + 1.0f, y) - waveHeight(x - 1.0f, y);
-    float sz = waveHeight(x, y + 1.0f) - waveHeight(x, y - 1.0f);
-    const float steepness = 1.6f;
-    float nx = -steepness * sx, nz = -steepness * sz, ny = 1.0f;
-    float len = std::sqrt(nx * nx + ny * ny + nz * nz);
-    auto byte = [](float n) { return toByte((n * 0.5f + 0.5f) * 255.0f); };
-    return {byte(nx / len), byte(nz / len), byte(ny / len)};
+CPicture PaintWaveNormals() {
+    return PaintPixels([](int x, int y) -> CRgb {
+        float sx = 0.0f, sy = 0.0f;
+        for (const CTileWave& w : kRipples) {
+            sx += w.slopeX(x, y);
+            sy += w.slopeY(x, y);
+        }
+        // Normal of the surface height(x, z): (-dh/dx, 1, -dh/dz), made unit.
+        float nx = -sx * kRippleScale, ny = 1.0f, nz = -sy * kRippleScale;
+        float len = std::sqrt(nx * nx + ny * ny + nz * nz);
+        auto encode = [](float v) { return toByte((v * 0.5f + 0.5f) * 255.0f); };
+        return {encode(nx / len), encode(nz / len), encode(ny / len)};
+    });
 }
