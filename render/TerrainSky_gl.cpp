@@ -68,11 +68,14 @@ CViewState currentViewState() {
     return view;
 }
 
-void callTerrainLists(const CWorld& world) {
+// seaHidesBed: the opaque sea is already in the depth buffer and the eye is above it, so
+// blocks wholly under the surface cannot show (the main pass).
+void callTerrainLists(const CWorld& world, bool seaHidesBed) {
     CViewState view = currentViewState();
     glCallList(world.terrainList);
     for (int k = 0; k < kTerrainChunkCount; ++k) {
         const CTerrainChunk& c = terrainChunks[k];
+        if (seaHidesBed && c.boxMax.y < kSeaLevel) continue;
         if (boxMayBeVisible(view, c.boxMin, c.boxMax)) glCallList(world.terrainList + 1 + k);
     }
     glDisable(GL_TEXTURE_2D);
@@ -123,7 +126,9 @@ void drawSkyBox(uint32_t airTexture) {
 
 void DrawTerrainListAndSkyBox(CWorld& world, uint32_t landTexture, uint32_t airTexture,
                               int useAirProgram) {
-    if (world.terrainListBuilt) callTerrainLists(world);
+    // The main pass (the one with the air program) draws over the sea of this frame.
+    bool seaHidesBed = useAirProgram == 1 && eyePosition.y > kSeaLevel;
+    if (world.terrainListBuilt) callTerrainLists(world, seaHidesBed);
     else compileTerrainLists(world, landTexture);  // compiles only: no terrain this time
     if (useAirProgram == 1) UseAirProgram();
     drawSkyBox(airTexture);
