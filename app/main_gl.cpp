@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Application.h"
+#include "net/Session.h"
 
 #ifndef BREEZORA_BASIC_BUILD
 #define BREEZORA_BASIC_BUILD 0
@@ -18,6 +19,6 @@ int main(int argc, char** argv) {
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     initApplication(BREEZORA_BASIC_BUILD != 0);
     glutMainLoop();
-    // network: close the UDP socket and shut the socket layer down here once it exists
+    shutdownNetworkSession();
     return 0;
 }
