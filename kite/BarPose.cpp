@@ -58,6 +58,9 @@ void placeHandsAndElbows(const CKite& kite, Vec3 joints[12]) {
 void barTubeAxes(const Vec3& b1, const Vec3& b2, Vec3& v1, Vec3& v2) {
     Vec3 d = b2 - b1;
     Vec3 across = cross(d, Vec3{0.0f, 0.0f, 1.0f});
+    // A bar held exactly across the wind (along z), as on a straight run, has no ring
+    // around the z reference; the vertical one gives it its tube instead of none.
+    if (lengthSquared(across) == 0.0f) across = cross(d, Vec3{0.0f, 1.0f, 0.0f});
     v1 = normalized(across) * kBarTubeRadius;
     v2 = normalized(cross(d, across)) * kBarTubeRadius;
 }

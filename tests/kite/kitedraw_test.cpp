@@ -120,7 +120,9 @@ TEST_F(BarPoseTest, ElbowsKeepTheArmLengthAndBendOppositeWays) {
 }
 
 TEST(BarTube, AxesAreAcrossTheBarAndTubeSized) {
-    const Vec3 bars[][2] = {{{-1, 10, 0}, {1, 10, 0}}, {{0, 10, -1}, {0.5f, 13, 2}}};
+    // The last bar lies exactly along z, as it does on a straight run: it keeps its tube.
+    const Vec3 bars[][2] = {
+        {{-1, 10, 0}, {1, 10, 0}}, {{0, 10, -1}, {0.5f, 13, 2}}, {{0, 10, -1}, {0, 10, 1}}};
     for (auto& bar : bars) {
         Vec3 v1, v2;
         barTubeAxes(bar[0], bar[1], v1, v2);
@@ -131,9 +133,9 @@ TEST(BarTube, AxesAreAcrossTheBarAndTubeSized) {
         EXPECT_NEAR(dot(v2, d), 0, 1e-5f);
         EXPECT_NEAR(dot(v1, v2), 0, 1e-6f);
     }
-    // A bar along z has no defined ring; it collapses instead of turning into NaN.
+    // Coinciding bar ends have no tube at all, but no NaN either.
     Vec3 v1, v2;
-    barTubeAxes({0, 10, -1}, {0, 10, 1}, v1, v2);
+    barTubeAxes({0, 10, 1}, {0, 10, 1}, v1, v2);
     EXPECT_TRUE(isFinite(v1) && isFinite(v2));
 }
 
