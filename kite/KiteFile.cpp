@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "kite/Kite.h"
@@ -20,8 +22,11 @@ class KiteReader {
 public:
     explicit KiteReader(CKite& kite) : kite_(kite) {}
 
-    void readLine(const char* text, int lineNumber) {
+    // Returns false when memory for a record could not be obtained; reading stops there
+    // and the records read so far stay.
+    bool readLine(const char* text, int lineNumber) {
         line_ = lineNumber;
+        outOfMemory_ = false;
         ReaderValues& v = values_;
         if (std::sscanf(text, ".node %f %f %f %f %f %f\n", &v.x, &v.y, &v.z, &v.mass, &v.tex[0],
                         &v.tex[1]) > 0) {
@@ -36,9 +41,20 @@ public:
         } else if (std::sscanf(text, ".strongline %d %d %d\n", &v.i1, &v.i2, &v.i3) > 0) {
             addStrongLine();
         }
+        return !outOfMemory_;
     }
 
 private:
+    // Appends a new record to its table; a failed allocation stops the reading.
+    template <typename T> void append(T* record, T* (&table)[kMaxRecords], int32_t& count) {
+        if (!record) {
+            std::printf("kite file line %d: out of memory, reading stopped\n", line_);
+            outOfMemory_ = true;
+            return;
+        }
+        table[count++] = record;
+    }
+
     bool finite(std::initializer_list<float> reals, const char* kind) {
         for (float r : reals)
             if (!std::isfinite(r)) {
@@ -73,7 +89,8 @@ private:
         const ReaderValues& v = values_;
         if (!hasRoom(kite_.nodeCount, ".node")) return;
         if (!finite({v.x, v.y, v.z, v.mass, v.tex[0], v.tex[1]}, ".node")) return;
-        kite_.nodes[kite_.nodeCount++] = new CKiteNode(Vec3{v.x, v.y, v.z}, v.tex, v.mass);
+        append(new (std::nothrow) CKiteNode(Vec3{v.x, v.y, v.z}, v.tex, v.mass), kite_.nodes,
+               kite_.nodeCount);
     }
 
     void addPolygon() {
@@ -81,14 +98,15 @@ private:
         CKiteNode* n[3];
         if (!hasRoom(kite_.polygonCount, ".polygon") || !lookUp({v.i1, v.i2, v.i3}, n, ".polygon"))
             return;
-        kite_.polygons[kite_.polygonCount++] = new CKitePolygon(n[0], n[1], n[2], v.i1, v.i2, v.i3);
+        append(new (std::nothrow) CKitePolygon(n[0], n[1], n[2], v.i1, v.i2, v.i3), kite_.polygons,
+               kite_.polygonCount);
     }
 
     void addLine() {
         const ReaderValues& v = values_;
         CKiteNode* n[2];
         if (!hasRoom(kite_.lineCount, ".line") || !lookUp({v.i1, v.i2}, n, ".line")) return;
-        kite_.lines[kite_.lineCount++] = new CKiteLine(n[0], n[1], v.i1, v.i2);
+        append(new (std::nothrow) CKiteLine(n[0], n[1], v.i1, v.i2), kite_.lines, kite_.lineCount);
     }
 
     void addPulley() {
@@ -97,8 +115,9 @@ private:
         if (!hasRoom(kite_.pulleyCount, ".pulley") || !finite({v.x, v.y, v.z, v.mass}, ".pulley") ||
             !lookUp({v.i1, v.i2, v.i3}, n, ".pulley"))
             return;
-        kite_.pulleys[kite_.pulleyCount++] =
-            new CKitePulley(Vec3{v.x, v.y, v.z}, n[0], n[1], n[2], v.i1, v.i2, v.i3, v.mass);
+        append(new (std::nothrow)
+                   CKitePulley(Vec3{v.x, v.y, v.z}, n[0], n[1], n[2], v.i1, v.i2, v.i3, v.mass),
+               kite_.pulleys, kite_.pulleyCount);
     }
 
     void addStrongLine() {
@@ -107,13 +126,14 @@ private:
         if (!hasRoom(kite_.strongLineCount, ".strongline") ||
             !lookUp({v.i1, v.i2}, n, ".strongline"))
             return;
-        kite_.strongLines[kite_.strongLineCount++] =
-            new CKiteStrongLine(n[0], n[1], v.i1, v.i2, v.i3);
+        append(new (std::nothrow) CKiteStrongLine(n[0], n[1], v.i1, v.i2, v.i3),
+               kite_.strongLines, kite_.strongLineCount);
     }
 
     CKite& kite_;
     ReaderValues values_;
     int line_ = 0;
+    bool outOfMemory_ = false;
 };
 
 }  // namespace
@@ -133,7 +153,7 @@ void readKiteFile(CKite& kite, const char* path) {
         // but the file's line number only advances at a real line end.
         if (atLineStart) ++lineNumber;
         atLineStart = std::strchr(buffer, '\n') != nullptr;
-        reader.readLine(buffer, lineNumber);
+        if (!reader.readLine(buffer, lineNumber)) break;
     }
     std::fclose(f);
 }
@@ -167,10 +187,35 @@ bool failSave() {
 }
 }  // namespace
 
+namespace {
+// Permissions a newly created file gets under the process's file-creation mask, so a
+// saved kite is as readable as any other file the user makes.
+mode_t newFileMode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// Opens a fresh, uniquely named file next to path for writing; the name is returned in
+// temporary. Null when the folder cannot take a new file.
+FILE* openTemporaryBeside(const char* path, std::string& temporary) {
+    temporary = std::string(path) + ".XXXXXX";
+    int fd = mkstemp(&temporary[0]);
+    if (fd < 0) return nullptr;
+    fchmod(fd, newFileMode());
+    FILE* f = fdopen(fd, "w");
+    if (!f) {
+        close(fd);
+        std::remove(temporary.c_str());
+    }
+    return f;
+}
+}  // namespace
+
 bool writeKiteFile(const CKite& kite, const char* path) {
     if (!path || !*path) return failSave();
-    std::string temporary = std::string(path) + ".saving";
-    FILE* f = std::fopen(temporary.c_str(), "w");
+    std::string temporary;
+    FILE* f = openTemporaryBeside(path, temporary);
     if (!f) return failSave();
     writeRecords(kite, f);
     bool written = !std::ferror(f);
@@ -184,31 +229,44 @@ bool writeKiteFile(const CKite& kite, const char* path) {
     return true;
 }
 
+namespace {
+// The name field of the save dialog holds up to this many characters.
+constexpr size_t kMaxPathLength = 260;
+
+// One answer line without its line end; false on end of input or an over-long name
+// (the rest of such a line is dropped, the name is not usable).
+bool readAnswer(FILE* in, std::string& answer) {
+    answer.clear();
+    if (!in) return false;
+    int c;
+    while ((c = std::fgetc(in)) != EOF && c != '\n') {
+        if (answer.size() <= kMaxPathLength) answer.push_back(static_cast<char>(c));
+    }
+    if (c == EOF && answer.empty()) return false;
+    if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+    if (answer.size() > kMaxPathLength) answer.clear();
+    return true;
+}
+
+// A name has an extension when its last part (after the last slash) holds a dot
+// after its first character.
+bool hasExtension(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    size_t dot = path.find_last_of('.');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash + 1) && dot > 0;
+}
+}  // namespace
+
 std::string promptKitePath(FILE* in) {
     std::printf("save kite as [Kite files(*.k) | All Files(*.*)], \".k\" is added to a name without extension: ");
     std::fflush(stdout);
-    char buffer[261];  // the name field holds up to 260 characters
     std::string path;
-    if (in && std::fgets(buffer, sizeof buffer, in)) {
-        path = buffer;
-        if (!std::strchr(buffer, '\n')) {
-            // Longer than the field: drop the rest of the line, the name is not usable.
-            int c;
-            while ((c = std::fgetc(in)) != EOF && c != '\n') {}
-            path.clear();
-        }
-        while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-    } else {
-        std::printf("\n");
-    }
+    if (!readAnswer(in, path)) std::printf("\n");
     if (path.empty()) {
         std::printf("failed to browse file\n");
         return path;
     }
-    size_t slash = path.find_last_of('/');
-    size_t dot = path.find_last_of('.');
-    bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    if (!hasExtension) path += ".k";
+    if (!hasExtension(path)) path += ".k";
     return path;
 }
 
