@@ -4,15 +4,15 @@
 
 float waterTime = 0.0f;
 
-void seaQuad(float eyeX, float eyeZ, CSeaCorner corners[4]) {
-    const float half = 5000.0f;
+const float kSeaGridOffsets[kSeaGridLines] = {-5000, -2000, -800, -300, -100, -40, -15, -5, 0,
+                                              5,     15,    40,   100,  300,  800,  2000, 5000};
+
+CSeaVertex seaVertex(float eyeX, float eyeZ, float dx, float dz) {
     // The picture drifts 1 unit/s towards -z and 3 units/s towards +x as the water clock runs.
     const double s0 = 0.02 * (eyeZ + waterTime);
     const double t0 = 0.02 * (eyeX - 3 * waterTime);
-    corners[0] = {s0, t0, {eyeX - half, kSeaLevel, eyeZ - half}};
-    corners[1] = {s0 + 200, t0, {eyeX - half, kSeaLevel, eyeZ + half}};
-    corners[2] = {s0 + 200, t0 + 200, {eyeX + half, kSeaLevel, eyeZ + half}};
-    corners[3] = {s0, t0 + 200, {eyeX + half, kSeaLevel, eyeZ - half}};
+    return {s0 + 0.02 * (dz + kSeaHalfWidth), t0 + 0.02 * (dx + kSeaHalfWidth),
+            {eyeX + dx, kSeaY, eyeZ + dz}};
 }
 
 void advanceWaterTime() { waterTime += simSpeed * 0.0016f; }

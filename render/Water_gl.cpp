@@ -12,15 +12,22 @@ namespace {
 // until that path exists the plain sea serves both builds.
 bool PrepareReflectingSea() { return false; }
 
-void DrawSeaQuad(float eyeX, float eyeZ) {
-    CSeaCorner corners[4];
-    seaQuad(eyeX, eyeZ, corners);
-    glBegin(GL_QUADS);
-    for (const CSeaCorner& c : corners) {
-        glTexCoord2d(c.s, c.t);
-        glVertex3f(c.position.x, c.position.y, c.position.z);
+void seaVertexOut(float eyeX, float eyeZ, float dx, float dz) {
+    CSeaVertex v = seaVertex(eyeX, eyeZ, dx, dz);
+    glTexCoord2d(v.s, v.t);
+    glVertex3f(v.position.x, v.position.y, v.position.z);
+}
+
+// The sea square around the eye, cut along the grid lines into strips running along z.
+void DrawSeaSquare(float eyeX, float eyeZ) {
+    for (int i = 0; i + 1 < kSeaGridLines; ++i) {
+        glBegin(GL_QUAD_STRIP);
+        for (float dz : kSeaGridOffsets) {
+            seaVertexOut(eyeX, eyeZ, kSeaGridOffsets[i], dz);
+            seaVertexOut(eyeX, eyeZ, kSeaGridOffsets[i + 1], dz);
+        }
+        glEnd();
     }
-    glEnd();
 }
 
 }  // namespace
@@ -30,7 +37,7 @@ void DrawWater(float eyeX, float eyeZ) {
     if (!reflecting) glBindTexture(GL_TEXTURE_2D, seaTexture);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
-    DrawSeaQuad(eyeX, eyeZ);
+    DrawSeaSquare(eyeX, eyeZ);
     // The reflecting path releases the water program here (program 0).
     glDisable(GL_TEXTURE_2D);  // lighting stays off for whatever is drawn next
 }

@@ -46,24 +46,43 @@ protected:
     }
 };
 
-TEST_F(SeaQuadTest, FollowsTheEyeWithAWorldAnchoredPicture) {
-    CSeaCorner c[4];
-    seaQuad(100, -40, c);
-    const Vec3 corners[4] = {{-4900, 9.6f, -5040}, {-4900, 9.6f, 4960},
-                             {5100, 9.6f, 4960},   {5100, 9.6f, -5040}};
-    const double st[4][2] = {{-0.8, 2}, {199.2, 2}, {199.2, 202}, {-0.8, 202}};
-    for (int i = 0; i < 4; ++i) {
-        expectNear(c[i].position, corners[i], "corner");
-        EXPECT_NEAR(c[i].s, st[i][0], 1e-9);
-        EXPECT_NEAR(c[i].t, st[i][1], 1e-9);
+TEST_F(SeaQuadTest, CornersFollowTheEyeWithAWorldAnchoredPicture) {
+    const float h = kSeaHalfWidth;
+    struct {
+        float dx, dz;
+        Vec3 position;
+        double s, t;
+    } corners[] = {{-h, -h, {-4900, 9.6f, -5040}, -0.8, 2},
+                   {-h, h, {-4900, 9.6f, 4960}, 199.2, 2},
+                   {h, h, {5100, 9.6f, 4960}, 199.2, 202},
+                   {h, -h, {5100, 9.6f, -5040}, -0.8, 202}};
+    for (auto c : corners) {
+        CSeaVertex v = seaVertex(100, -40, c.dx, c.dz);
+        expectNear(v.position, c.position, "corner");
+        EXPECT_NEAR(v.s, c.s, 1e-9);
+        EXPECT_NEAR(v.t, c.t, 1e-9);
     }
+    // The picture belongs to the world: one point seen from two eyes has one coordinate.
+    CSeaVertex a = seaVertex(100, -40, 30, 50), b = seaVertex(137, -20, -7, 30);
+    EXPECT_NEAR(b.s, a.s, 1e-9);
+    EXPECT_NEAR(b.t, a.t, 1e-9);
+}
+
+TEST_F(SeaQuadTest, GridCutsTheSquareFinelyNearTheEye) {
+    EXPECT_EQ(kSeaGridOffsets[0], -kSeaHalfWidth);
+    EXPECT_EQ(kSeaGridOffsets[kSeaGridLines - 1], kSeaHalfWidth);
+    for (int i = 0; i + 1 < kSeaGridLines; ++i) {
+        EXPECT_LT(kSeaGridOffsets[i], kSeaGridOffsets[i + 1]);
+        EXPECT_EQ(kSeaGridOffsets[i], -kSeaGridOffsets[kSeaGridLines - 1 - i]);
+    }
+    // The cells next to the eye are a few units wide: the fog below the eye is its own.
+    EXPECT_EQ(kSeaGridOffsets[kSeaGridLines / 2], 0);
+    EXPECT_LE(kSeaGridOffsets[kSeaGridLines / 2 + 1], 5);
 }
 
 TEST_F(SeaQuadTest, PictureDriftsOnlyWithTheWaterClock) {
-    CSeaCorner still[4], later[4];
-    seaQuad(0, 0, still);
-    seaQuad(0, 0, later);
-    EXPECT_EQ(still[0].s, later[0].s);
+    const CSeaVertex still = seaVertex(0, 0, 0, 0);
+    EXPECT_EQ(seaVertex(0, 0, 0, 0).s, still.s);
 
     simSpeed = 0;
     advanceWaterTime();
@@ -71,9 +90,9 @@ TEST_F(SeaQuadTest, PictureDriftsOnlyWithTheWaterClock) {
     simSpeed = 8;
     for (int i = 0; i < 100; ++i) advanceWaterTime();
     EXPECT_NEAR(waterTime, 1.28f, 1e-4f);
-    seaQuad(0, 0, later);
-    EXPECT_NEAR(later[0].s, 0.02 * 1.28, 1e-6);
-    EXPECT_NEAR(later[0].t, -0.06 * 1.28, 1e-6);
+    const CSeaVertex later = seaVertex(0, 0, 0, 0);
+    EXPECT_NEAR(later.s - still.s, 0.02 * 1.28, 1e-6);
+    EXPECT_NEAR(later.t - still.t, -0.06 * 1.28, 1e-6);
 }
 
 }  // namespace
