@@ -1,14 +1,25 @@
 #include "render/Textures.h"
 
-unsigned int refractionTexture = 0;
-unsigned int reflectionTexture = 0;
-unsigned int seaTexture = 0;
-unsigned int kiteTexture = 0;
-unsigned int boardTexture = 0;
-unsigned int landTexture = 0;
-unsigned int airTexture = 0;
+#include <cstring>
+#include <initializer_list>
 
-void resetTextureNames() {
-    refractionTexture = reflectionTexture = seaTexture = 0;
-    kiteTexture = boardTexture = landTexture = airTexture = 0;
+unsigned refractionTexture = 0;
+unsigned reflectionTexture = 0;
+unsigned seaTexture = 0;
+unsigned kiteTexture = 0;
+unsigned boardTexture = 0;
+unsigned landTexture = 0;
+unsigned airTexture = 0;
+CBitmap kiteImage;
+CBitmap boardImage;
+
+void resetTextures() {
+    for (unsigned* name : {&refractionTexture, &reflectionTexture, &seaTexture, &kiteTexture,
+                           &boardTexture, &landTexture, &airTexture})
+        *name = 0;
+    for (CBitmap* image : {&kiteImage, &boardImage}) {
+        std::memset(image->pixels, 0, sizeof image->pixels);
+        image->width = kBitmapSize;
+        image->height = kBitmapSize;
+    }
 }
