@@ -8,6 +8,8 @@
 #include "app/Camera.h"
 #include "app/Globals.h"
 #include "app/Hud.h"
+#include "net/Multiplayer.h"
+#include "net/RemotePlayer.h"
 #include "render/ScenePass.h"
 #include "render/Water.h"
 
@@ -61,7 +63,7 @@ void displayFrame() {
     static const bool frameLogConfigured =
         (configureFrameLog(std::getenv("BREEZORA_FRAME_LOG")), true);
     (void)frameLogConfigured;
-    // Network exchange (receive, send, time out) goes here, first in the frame.
+    if (network) network->NetworkExchange();
     DrainGlErrors();
     clearScreen();
     glLoadIdentity();
@@ -69,7 +71,7 @@ void displayFrame() {
     clearScreen();
     DrawWater(eyePosition.x, eyePosition.z);
     // The air-flow field advances here by simSpeed * 0.0016 s.
-    // Remote players (multiplayer enabled: every occupied slot in order) are drawn here.
+    DrawRemotePlayers();
     DrawScenePass(1, localKite);
     // The air-flow particles are drawn here.
     int now = glutGet(GLUT_ELAPSED_TIME);
