@@ -78,7 +78,7 @@ void RegisterPointer() {
     glutMotionFunc(motionEvent);
 }
 
-void SetLightAndFog() {
+void SetLight() {
     const GLfloat position[] = {100000, 20000, 1000, 1};
     const GLfloat specular[] = {0.5f, 0.5f, 0.5f, 1};
     const GLfloat ambient[] = {0.75f, 0.75f, 0.75f, 1};
@@ -92,7 +92,9 @@ void SetLightAndFog() {
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHT0);
     glEnable(GL_FOG);
+}
 
+void SetFog() {
     const GLfloat fogColour[] = {0.9f, 0.9f, 0.8f, 1};
     glFogi(GL_FOG_MODE, GL_EXP);
     glFogfv(GL_FOG_COLOR, fogColour);
@@ -111,21 +113,22 @@ void CreateLocalKite() {
 }  // namespace
 
 void initApplication(bool basicBuild) {
-    LoadPictures();                                // 1
-    CreateMainWindow();                            // 2
-    RegisterFrameAndKeys();                        // 3
-    setCapabilityFlags(basicBuild);                // 4
-    CreateWorldAndRider();                         // 5
-    SetDepthAndPixelState();                       // 6
-    CreateSharedTextures();                        // 7
-    ResetMatrices();                               // 8
-    RegisterPointer();                             // 9
+    LoadPictures();                    // 1
+    CreateMainWindow();                // 2
+    RegisterFrameAndKeys();            // 3
+    setCapabilityFlags(basicBuild);    // 4
+    CreateWorldAndRider();             // 5
+    SetDepthAndPixelState();           // 6
+    CreateSharedTextures();            // 7
+    ResetMatrices();                   // 8
+    RegisterPointer();                 // 9
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // 10
-    SetLightAndFog();                              // 11, 12
+    SetLight();                        // 11
+    SetFog();                          // 12
     // 13: designer views: the three CDesignView subwindows are created here once they exist
     // 14: shader programs of the main window's context (slot 0) are set up here once they exist
     // 15: air-flow field: created here once it exists
-    CreateLocalKite();                             // 16
-    startNetworkSession();                         // 17
+    CreateLocalKite();                 // 16
+    startNetworkSession();             // 17
     // 18: menus: buildMenus() attaches the main menu to the right button here once it exists
 }

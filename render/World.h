@@ -3,6 +3,9 @@
 
 #include "render/Bitmap.h"
 
+// Sea level; the ground height never reports less.
+constexpr float kSeaLevel = 9.6f;
+
 // The environment: sea, sky, height map and land pictures, and the ground height.
 class CWorld {
 public:

@@ -11,6 +11,9 @@ for program in breezora breezora_basic; do
   check_window "$window"
   # Shown while the program runs, not only when it ends.
   expect_output "$dir" "kite file read"
+  # The build's run directory holds every asset the program reads.
+  expect_no_output "$dir" "could not open"
+  expect_no_output "$dir" "invalid bitmap size"
   close_and_expect_clean_exit "$dir" "$window"
 done
 echo "startup: both programs start and close cleanly"

@@ -2,16 +2,19 @@
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "kite/DesignEdit.h"
 #include "kite/Kite.h"
 
 namespace {
 
-// A kite of 32 nodes laid out so that every node has a distinct position:
+// CTest runs test cases as parallel processes, so each writes its own file.
+// A kite of `count` nodes laid out so that every node has a distinct position:
 // node i at (i, 0.5 i, 0.25 i).
 std::string writeKiteOfNodes(int count) {
-    std::string path = testing::TempDir() + "design_edit_" + std::to_string(count) + ".k";
+    std::string path = testing::TempDir() + "design_edit_" + std::to_string(getpid()) + "_" +
+                       std::to_string(count) + ".k";
     FILE* f = std::fopen(path.c_str(), "w");
     for (int i = 0; i < count; ++i)
         std::fprintf(f, ".node %d %g %g 1 0 0\n", i, 0.5 * i, 0.25 * i);

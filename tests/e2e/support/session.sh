@@ -43,9 +43,7 @@ make_run_dir() {
   local dir=$work/$1
   mkdir -p "$dir"
   cp -r "$BUILD_DIR/objects" "$dir/objects"
-  cp "$BUILD_DIR/playerlist.txt" "$dir/" 2>/dev/null || true
-  # A build without a generated kite still gets a complete one to fly.
-  [ -f "$dir/objects/kite.k" ] || write_kite "$dir/objects/kite.k" 37 3 16
+  cp "$BUILD_DIR/playerlist.txt" "$dir/"
   echo "$dir"
 }
 
@@ -79,7 +77,13 @@ wait_for_exit() {
 
 # expect_output DIR TEXT: the program's standard output holds TEXT.
 expect_output() {
-  grep -qF -- "$2" "$1/stdout" || fail "stdout lacks \"$2\"; it holds: $(cat "$1/stdout")"
+  grep -qF -- "$2" "$1/stdout" ||
+    fail "stdout lacks \"$2\"; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
+}
+
+# expect_no_output DIR TEXT: the program's standard output does not hold TEXT.
+expect_no_output() {
+  ! grep -qF -- "$2" "$1/stdout" || fail "stdout holds \"$2\": $(cat "$1/stdout")"
 }
 
 # check_window WID: titled "Breezora", 1024 x 768 at the top-left corner.
