@@ -4,6 +4,7 @@
 
 #include "kite/Kite.h"
 #include "physics/FlightState.h"
+#include "physics/Tricks.h"
 
 namespace {
 
@@ -25,20 +26,13 @@ Vec3 elbowPosition(const Vec3& rider, const Vec3& hand, float side) {
 
 }  // namespace
 
-void updatePassTarget(CKiteControl& control, const Vec3& v) {
-    Vec3 mirrored = -dot(v, boardAxis) * boardAxis +
-                    static_cast<float>(0.8333333333333334) * dot(v, bodyAxis) * bodyAxis +
-                    dot(v, boardNormal) * boardNormal;
-    control.passTarget = 0.8f * control.passTarget + 0.2f * mirrored;
-}
-
 void updateDrawnPassTarget(CKite& kite) {
     using namespace KiteSlots;
     CKiteControl* control = kite.control;
     if (!control || (control->mode != 1 && control->mode != 2)) return;
     const Vec3 r = kite.nodes[rider]->position;
     const Vec3 held = kite.nodes[control->mode == 1 ? barEnd2 : barEnd1]->position;
-    updatePassTarget(*control, held - r);
+    updatePassTarget(*control, held - r, bodyAxis);
 }
 
 void placeHandsAndElbows(const CKite& kite, Vec3 joints[12]) {

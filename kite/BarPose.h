@@ -2,17 +2,12 @@
 #include "kite/Vec3.h"
 
 class CKite;
-struct CKiteControl;
 
 // GL-free geometry of the control bar and the rider's arms on it.
 
-// Pulls the free hand's target towards v (the vector from the rider to the bar end still
-// held) mirrored across the plane across the board, its component along the body shortened
-// by 1/1.2; low-pass filtered. Reads boardAxis, bodyAxis and boardNormal.
-void updatePassTarget(CKiteControl& control, const Vec3& v);
-
-// The drawing's own pass-target update: in handle-pass mode 1 towards the second bar end,
-// in mode 2 towards the first; other modes leave it alone.
+// The drawing's own pass-target update, once per drawn kite on top of the simulation's:
+// in handle-pass mode 1 towards the second bar end, in mode 2 towards the first, along
+// the rider pose's body axis; other modes leave it alone.
 void updateDrawnPassTarget(CKite& kite);
 
 // Hands (joints 5, 6) and elbows (joints 7, 8) of the rider figure for the kite's bar,

@@ -12,7 +12,7 @@ CSeaVertex seaVertex(float eyeX, float eyeZ, float dx, float dz) {
     const double s0 = 0.02 * (eyeZ + waterTime);
     const double t0 = 0.02 * (eyeX - 3 * waterTime);
     return {s0 + 0.02 * (dz + kSeaHalfWidth), t0 + 0.02 * (dx + kSeaHalfWidth),
-            {eyeX + dx, kSeaY, eyeZ + dz}};
+            {eyeX + dx, kSeaLevel, eyeZ + dz}};
 }
 
 void advanceWaterTime() { waterTime += simSpeed * 0.0016f; }

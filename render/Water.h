@@ -1,10 +1,10 @@
 #pragma once
 #include "kite/Vec3.h"
+#include "render/World.h"
 
 // The sea: one large square at sea level that follows the eye, its picture anchored to the
 // world and drifting with the water's own clock.
 
-constexpr float kSeaY = 9.6f;            // sea level
 constexpr float kSeaHalfWidth = 5000.0f;  // the square reaches this far from the eye
 
 // Simulated time seen by the water; it runs only on the reflecting (advanced) path.

@@ -4,6 +4,7 @@
 
 #include "kite/BarPose.h"
 #include "physics/FlightState.h"
+#include "physics/Tricks.h"
 #include "support/RiggedKite.h"
 
 namespace {
@@ -41,16 +42,6 @@ protected:
     std::unique_ptr<CKite> kite;
 };
 
-TEST_F(BarPoseTest, PassTargetMirrorsAcrossTheBoardAndSmooths) {
-    CKiteControl& c = *kite->control;
-    const Vec3 v{1, 2, 3};
-    const Vec3 mirrored{-1, 2 / 1.2f, 3};
-    updatePassTarget(c, v);
-    expectNear(c.passTarget, 0.2f * mirrored, "first update");
-    for (int i = 0; i < 200; ++i) updatePassTarget(c, v);
-    expectNear(c.passTarget, mirrored, "settled");
-}
-
 TEST_F(BarPoseTest, DrawingUpdatesThePassTargetOnlyInPassModes) {
     const Vec3 start{0.5f, 0.5f, 0.5f};
     struct {
@@ -65,7 +56,7 @@ TEST_F(BarPoseTest, DrawingUpdatesThePassTargetOnlyInPassModes) {
         updateDrawnPassTarget(*kite);
         CKiteControl expected = *kite->control;
         expected.passTarget = start;
-        if (c.moves) updatePassTarget(expected, c.v);
+        if (c.moves) updatePassTarget(expected, c.v, bodyAxis);
         expectNear(kite->control->passTarget, expected.passTarget, "pass target");
     }
 }
