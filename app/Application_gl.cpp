@@ -13,6 +13,8 @@
 #include "app/Timer.h"
 #include "kite/Kite.h"
 #include "model3ds/Rider.h"
+#include "app/Menus.h"
+#include "app/NetworkCommands.h"
 #include "net/Session.h"
 #include "render/AirFlow.h"
 #include "render/Shaders.h"
@@ -132,5 +134,6 @@ void initApplication(bool basicBuild) {
     airFlow = new CAirFlow(boardImage);  // 15
     CreateLocalKite();                 // 16
     startNetworkSession();             // 17
-    // 18: menus: buildMenus() attaches the main menu to the right button here once it exists
+    connectCommandsToNetwork();
+    buildMenus();                      // 18
 }
