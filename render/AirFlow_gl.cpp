@@ -9,6 +9,9 @@
 
 namespace {
 
+static_assert(kSprayRecordFloats == kSeedRecordFloats && kSprayCapacity <= kMaxSeedsPerFrame,
+              "the field draws the simulation's spray records as they are");
+
 constexpr int kTexelBytes = 16;  // RGBA, 32-bit floats
 constexpr int kParticleCount = kAirFlowSize * kAirFlowHalf;
 
