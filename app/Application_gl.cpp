@@ -11,6 +11,7 @@
 #include "app/Globals.h"
 #include "app/Input.h"
 #include "app/Timer.h"
+#include "kite/DesignView.h"
 #include "kite/Kite.h"
 #include "model3ds/Rider.h"
 #include "app/Menus.h"
@@ -127,7 +128,7 @@ void initApplication(bool basicBuild) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // 10
     SetLight();                        // 11
     SetFog();                          // 12
-    // 13: designer views: the three CDesignView subwindows are created here once they exist
+    createDesignerViews();             // 13
     // 14: shader programs of the main window's context (slot 0) are set up here once they exist
     // 15: air-flow field: created here once it exists
     CreateLocalKite();                 // 16

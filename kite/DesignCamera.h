@@ -12,6 +12,11 @@ struct CDesignCamera {
     Vec3 up;
 };
 
+// Every view's frustum: a square of half-size 0.5 at the near plane.
+constexpr double kDesignFrustumHalf = 0.5;
+constexpr double kDesignNearPlane = 1.5;
+constexpr double kDesignFarPlane = 11790;
+
 // The camera of the view with the given axis, with M the middle of the leading edge's
 // tips (nodes 5 and 13) and T that of the trailing edge's tips (nodes 23 and 31):
 //   axis 0, from ahead of the kite:  eye M + 10 (M - T), up node 9 - M;
