@@ -5,7 +5,8 @@
 #include "app/Camera.h"
 #include "app/Globals.h"
 #include "physics/FlightState.h"
-#include "support/RiggedKite.h"
+#include "kite/Kite.h"
+#include "support/KiteFixtures.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ protected:
         resetCameraState();
         projections.clear();
         setProjectionHook(recordProjection);
-        kite = makeRiggedKite();
-        placeNode(*kite, KiteSlots::rider, n0);
-        placeNode(*kite, KiteSlots::leadingEdgeMiddle, n9);
-        placeNode(*kite, KiteSlots::trailingEdgeMiddle, n27);
+        kite = readKiteText(flyableKiteText());
+        kite->nodes[KiteSlots::rider]->position = n0;
+        kite->nodes[KiteSlots::leadingEdgeMiddle]->position = n9;
+        kite->nodes[KiteSlots::trailingEdgeMiddle]->position = n27;
         kite->nodes[KiteSlots::rider]->velocity = {3, 0, -2};
         localKite = kite.get();
         boardNormal = {0, 0, 1};
