@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "app/Camera.h"
@@ -227,11 +228,11 @@ TEST_F(CameraTest, ZoomDragIsClampedAndAppliedOnlyToTheFixedCamera) {
     struct {
         int y;
         float zoom;
-    } cases[] = {{0, 0.1f}, {-90, 0.01f}, {-100, 0.01f}, {-500, 0.01f}, {-89, 0.011f},
-                 {668, 0.768f}};
+    } cases[] = {{0, 0.1f},    {-90, 0.01f},  {-100, 0.01f},    {-500, 0.01f},
+                 {-89, 0.011f}, {668, 0.768f}, {INT_MIN, 0.01f}, {INT_MAX, 2147483.75f}};
     for (auto c : cases) {
         fixedZoomDrag(c.y);
-        EXPECT_NEAR(fixedZoom, c.zoom, 1e-6f) << "y " << c.y;
+        EXPECT_FLOAT_EQ(fixedZoom, c.zoom) << "y " << c.y;
     }
     EXPECT_TRUE(projections.empty()) << "the zoom waits for the fixed camera";
     fixedCam.x = 10;
