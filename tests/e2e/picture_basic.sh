@@ -28,8 +28,7 @@ import -window root "$kite_shot"
 # count_pixels SHOT GEOMETRY CONDITION: pixels of the screenshot region WxH+X+Y whose r,
 # g and b (0-255) meet the awk CONDITION.
 count_pixels() {
-  # Raw bytes through od: ImageMagick's text format is ten times slower on a busy machine.
-  convert "$1" -crop "$2" +repage -depth 8 rgb:- | od -An -tu1 -w3 -v |
+  convert "$1" -crop "$2" +repage -depth 8 rgb:- | od -An -v -tu1 -w3 |
     awk '{ r = $1; g = $2; b = $3; if ('"$3"') n++ } END { print n + 0 }'
 }
 
