@@ -17,6 +17,8 @@
 #include "app/Menus.h"
 #include "app/NetworkCommands.h"
 #include "net/Session.h"
+#include "render/AirFlow.h"
+#include "render/Shaders.h"
 #include "render/Textures.h"
 #include "render/World.h"
 
@@ -129,8 +131,8 @@ void initApplication(bool basicBuild) {
     SetLight();                        // 11
     SetFog();                          // 12
     createDesignerViews();             // 13
-    // 14: shader programs of the main window's context (slot 0) are set up here once they exist
-    // 15: air-flow field: created here once it exists
+    SetupShaders(0);                   // 14
+    airFlow = new CAirFlow(boardImage);  // 15
     CreateLocalKite();                 // 16
     startNetworkSession();             // 17
     connectCommandsToNetwork();
