@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "kite/DesignCamera.h"
+#include "render/Shaders.h"
 
 // One of the kite designer's three small subwindows in the top-left corner of the main
 // window (GL layer). Each shows the local kite from a fixed direction relative to the kite
@@ -20,6 +21,9 @@ public:
     uint8_t canopyListBuilt = 0;
     int32_t hoveredNode = -1;   // the same in all three views
     int32_t selectedNode = -1;  // the same in all three views
+    // The programs made by this view's own shader set-up; slot 1 is pointed at them
+    // before the view draws its canopy.
+    CShaderSlot programs;
 
     // Creates the subwindow of the main window, hidden (1 x 1 pixel) until the designer
     // is switched on, and leaves the main window current.

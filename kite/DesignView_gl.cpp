@@ -1,5 +1,6 @@
 #include "kite/DesignView.h"
 
+#include <GL/glew.h>
 #include <GL/glut.h>
 
 #include "app/Application.h"
@@ -7,6 +8,8 @@
 #include "app/Frame.h"
 #include "app/Globals.h"
 #include "app/Input.h"
+#include "kite/Canopy.h"
+#include "kite/CanopyMesh.h"
 #include "kite/DesignEdit.h"
 #include "kite/DesignEditCommand.h"
 #include "kite/Kite.h"
@@ -47,6 +50,12 @@ void placeCamera(const CDesignCamera& c) {
 
 void drawKite(CDesignView& view, const CKite& kite) {
     if (advancedRenderTargets) {
+        // The kite program of slot 1 must be the one made in this view's context.
+        shaderSlots[1] = view.programs;
+        CCanopyList list{view.canopyList, view.canopyListBuilt};
+        DrawCanopyMesh(kite, 1, view.texture, list);
+        view.canopyList = list.list;
+        view.canopyListBuilt = list.built;
         DrawKiteLines(kite);
         kite.forEachPulley([](const CKitePulley& p, int) { DrawPulleyLines(p); });
     } else {
@@ -104,6 +113,8 @@ CDesignView::CDesignView(const CDesignRect& rect, int viewAxis)
     glutKeyboardUpFunc(keyUpEvent);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    SetupShaders(1);
+    programs = shaderSlots[1];
     texture = CreateTexture(kiteImage.pixels, kiteImage.width, kiteImage.height);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
