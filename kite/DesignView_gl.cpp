@@ -97,6 +97,13 @@ void resizeView(int index, int visible, int width, int height) {
     glutSetWindow(mainWindow);
 }
 
+bool currentViewVisible() {
+    int current = glutGetWindow();
+    bool visible = false;
+    forEachView([&](CDesignView& v) { visible = visible || (v.window == current && v.visible == 1); });
+    return visible;
+}
+
 }  // namespace
 
 CDesignView::CDesignView(const CDesignRect& rect, int viewAxis)
@@ -173,6 +180,12 @@ void drawDesignerViews() {
 }
 
 void pickNode(int x, int y) {
+    // A hidden view has never drawn the kite: its depth and matrices mean nothing, and the
+    // pointer crossing its single pixel must not pick a node.
+    if (!currentViewVisible()) {
+        glutSetWindow(mainWindow);
+        return;
+    }
     GLdouble projection[16], modelView[16];
     GLint viewport[4];
     glGetDoublev(GL_PROJECTION_MATRIX, projection);

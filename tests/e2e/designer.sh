@@ -101,6 +101,11 @@ for program in breezora breezora_basic; do
   printf '%s\n%s\n' "$dir/before.k" "$dir/edited.k" >"$dir/input"
   start_program_with_input "$program" "$dir" "$dir/input"
   wait_for_window "$dir"
+  # The pointer crosses the hidden views' single pixels: that picks nothing.
+  for x in "${view_x[@]}"; do
+    xdotool mousemove "$x" 0
+    sleep 0.3
+  done
   xdotool mousemove 512 600
   sleep 1
 
