@@ -97,11 +97,16 @@ void resizeView(int index, int visible, int width, int height) {
     glutSetWindow(mainWindow);
 }
 
-bool currentViewVisible() {
+// The pointer and the arrow keys reach the designer only through a shown view. A hidden
+// view is a single pixel that has never drawn the kite: its depth and matrices mean
+// nothing, and the pointer or a key passing over it must not pick, select or move a node
+// the user cannot see. Input from it is dropped and the main window made current.
+bool inputFromShownView() {
     int current = glutGetWindow();
-    bool visible = false;
-    forEachView([&](CDesignView& v) { visible = visible || (v.window == current && v.visible == 1); });
-    return visible;
+    bool shown = false;
+    forEachView([&](CDesignView& v) { shown = shown || (v.window == current && v.visible == 1); });
+    if (!shown) glutSetWindow(mainWindow);
+    return shown;
 }
 
 }  // namespace
@@ -180,12 +185,7 @@ void drawDesignerViews() {
 }
 
 void pickNode(int x, int y) {
-    // A hidden view has never drawn the kite: its depth and matrices mean nothing, and the
-    // pointer crossing its single pixel must not pick a node.
-    if (!currentViewVisible()) {
-        glutSetWindow(mainWindow);
-        return;
-    }
+    if (!inputFromShownView()) return;
     GLdouble projection[16], modelView[16];
     GLint viewport[4];
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
@@ -205,12 +205,14 @@ void pickNode(int x, int y) {
 }
 
 void selectNode(int button, int state, int, int) {
+    if (!inputFromShownView()) return;
     if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN)
         forEachView([](CDesignView& v) { v.selectedNode = v.hoveredNode; });
     glutSetWindow(mainWindow);
 }
 
 void editNode(int key, int, int) {
+    if (!inputFromShownView()) return;
     // Only the view that received the key acts: its window is the current one until the
     // first view has acted and made the main window current again.
     forEachView([&](CDesignView& v) {

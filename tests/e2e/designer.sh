@@ -179,6 +179,15 @@ for program in breezora breezora_basic; do
     fail "$program: the main picture did not follow the edit ($still at rest, $changed after)"
 
   xdotool key --delay 30 --repeat "$back" Right
+  # Hidden, the views take neither clicks nor arrow keys: the selection stays and the
+  # kite keeps its shape.
+  xdotool key s
+  expect_children "$window" "1x1+0+0" "1x1+205+0" "1x1+410+0"
+  xdotool mousemove "${view_x[2]}" 0
+  sleep 0.3
+  xdotool key --delay 30 --repeat 5 Left
+  xdotool click 1
+  xdotool mousemove 512 600
   xdotool key p
   for _ in $(seq 50); do [ -s "$dir/edited.k" ] && break; sleep 0.1; done
   [ -s "$dir/edited.k" ] || fail "'p' saved nothing the second time; stdout: $(cat "$dir/stdout")"
