@@ -1,15 +1,44 @@
 #include "app/Commands.h"
 
-uint8_t heldKeys[10] = {};
+#include "app/CommandHooks.h"
+#include "app/Globals.h"
+#include "physics/Simulation.h"
+
+uint8_t heldKeys[kHeldKeyCount] = {};
 int showForces = 0;
 int designerOn = 0;
+CCommandHooks commandHooks;
 
-void runCommand(uint8_t) {}
-void onKey(uint8_t) {}
-void onKeyUp(uint8_t) {}
-void onMenu(int) {}
-void onMouseMove(int, int) {}
-void onSpecialKey(int) {}
-void onMouseDrag(int, int) {}
-void advanceSimulation() {}
-void resetCommandState() {}
+FILE* commandInput() { return commandHooks.input ? commandHooks.input : stdin; }
+
+void resetCommandHooks() { commandHooks = CCommandHooks{}; }
+
+void resetCommandState() {
+    clearHeldKeys();
+    showForces = 0;
+    designerOn = 0;
+}
+
+// Repeatable keys act only through the step count, every sixth step while held.
+static bool repeatsWhileHeld(uint8_t key) {
+    switch (key) {
+    case '1': case '2': case '4': case '5': case 'q': case 'w': case 'x': case 'z':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void stepAndRepeatHeldKeys() {
+    simulationStep();
+    if (repeatCounter > 5) {
+        for (int i = 0; i < kHeldKeyCount && heldKeys[i]; ++i)
+            if (repeatsWhileHeld(heldKeys[i])) runCommand(heldKeys[i]);
+        repeatCounter = 0;
+    }
+    repeatCounter += 1;
+}
+
+void advanceSimulation() {
+    for (int i = 0; i < simSpeed; ++i) stepAndRepeatHeldKeys();
+}
