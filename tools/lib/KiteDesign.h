@@ -25,7 +25,7 @@ struct CKiteDesign {
     float barDistance = 1.0f;    // bar ends from the rider
     float barHalfWidth = 0.55f;  // half the bar's width
     // File masses.
-    float riderMass = 45.0f;
+    float riderMass = 35.0f;
     float barEndMass = 0.5f;
     float footMass = 1.0f;
     float boardEndMass = 1.5f;
