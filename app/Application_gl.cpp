@@ -13,6 +13,8 @@
 #include "app/Timer.h"
 #include "kite/Kite.h"
 #include "model3ds/Rider.h"
+#include "app/Menus.h"
+#include "app/NetworkCommands.h"
 #include "net/Session.h"
 #include "render/Textures.h"
 #include "render/World.h"
@@ -130,5 +132,6 @@ void initApplication(bool basicBuild) {
     // 15: air-flow field: created here once it exists
     CreateLocalKite();                 // 16
     startNetworkSession();             // 17
-    // 18: menus: buildMenus() attaches the main menu to the right button here once it exists
+    connectCommandsToNetwork();
+    buildMenus();                      // 18
 }

@@ -28,11 +28,14 @@ bool canStepKite(const CKite* kite) {
     return true;
 }
 
+// The phases in their fixed order. Forces that the velocity pass adds to nodes it has
+// already updated (the feet's load and the spin controller on the rider and the board
+// ends) stay in the accumulators and act in the next step.
 void stepKite(CKite& kite) {
     if (!airborne) emitBoardSpray(kite);
     updateAirborne(kite);
     kite.forEachPolygon([&](CKitePolygon& p, int) { panelAerodynamics(kite, p); });
-    copyPanelForces(kite);
+    copyPanelForces(kite);  // drawn as the nodes' force lines and lighting normals
     kite.forEachPolygon([](CKitePolygon& p, int) { panelEdgeForce(p); });
     kite.forEachPulley([](CKitePulley& p, int) { pulleyForce(p); });
     kite.forEachLine([](CKiteLine& l, int) { lineForce(l); });

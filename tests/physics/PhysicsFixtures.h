@@ -2,7 +2,6 @@
 // Kites and state for the flight-physics tests. Every test starts from the program's
 // start state (globals reset, no world, no spray) and leaves it that way.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "kite/Kite.h"
 #include "physics/FlightState.h"
 #include "physics/Spray.h"
+#include "support/KiteFixtures.h"
 
 namespace physics_test {
 
@@ -23,18 +23,8 @@ inline void resetAll() {
     std::srand(1);
 }
 
-// Writes `text` to a temporary .k file and reads it back as a kite.
-inline std::unique_ptr<CKite> kiteFromText(const std::string& text) {
-    char path[] = "/tmp/breezora_physics_XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0) return nullptr;
-    FILE* f = fdopen(fd, "w");
-    std::fputs(text.c_str(), f);
-    std::fclose(f);
-    auto kite = std::make_unique<CKite>(path);
-    std::remove(path);
-    return kite;
-}
+// Reads a kite from .k text (through a temporary file).
+inline std::unique_ptr<CKite> kiteFromText(const std::string& text) { return readKiteText(text); }
 
 inline void appendNode(std::string& text, float x, float y, float z, float mass) {
     char line[128];

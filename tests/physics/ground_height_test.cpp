@@ -1,7 +1,12 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 
+#include "BmpWriter.h"
 #include "physics/PhysicsFixtures.h"
 #include "render/World.h"
+#include "support/TempFiles.h"
 
 using namespace physics_test;
 
@@ -77,4 +82,56 @@ TEST_F(GroundQuery, GlobalQueryIsOpenSeaWithoutAWorld) {
     world = w.get();
     EXPECT_NEAR(::GroundHeight(0, 0), 17.2f, 1e-4f);
     world = nullptr;
+}
+
+namespace {
+// Builds the world with `dir` as the working directory (the pictures are read from
+// objects/ below it).
+std::unique_ptr<CWorld> worldReadIn(const std::string& dir) {
+    char previous[4096];
+    if (!getcwd(previous, sizeof previous) || chdir(dir.c_str()) != 0) return nullptr;
+    auto w = std::make_unique<CWorld>();
+    EXPECT_EQ(chdir(previous), 0);
+    return w;
+}
+
+CPicture uniformPicture(uint8_t red) {
+    CPicture p;
+    for (CRgb& c : p.pixels) c = {red, 1, 2};
+    return p;
+}
+}  // namespace
+
+TEST_F(GroundQuery, WorldReadsItsFourPicturesFromObjects) {
+    CTempDir dir;
+    ASSERT_EQ(mkdir(dir.file("objects").c_str(), 0755), 0);
+    struct Case {
+        const char* file;
+        uint8_t red;
+    };
+    const Case cases[] = {{"objects/seabitmap.bmp", 10}, {"objects/airbitmap.bmp", 20},
+                          {"objects/heightmap.bmp", 200}, {"objects/landbitmap.bmp", 40}};
+    for (const Case& c : cases) ASSERT_TRUE(WriteBitmap(dir.file(c.file), uniformPicture(c.red)));
+    auto w = worldReadIn(dir.path());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->seaImage[0], 10);
+    EXPECT_EQ(w->airImage[0], 20);
+    EXPECT_EQ(w->heightMap[0], 200);
+    EXPECT_EQ(w->landImage[4 * 1000], 40);
+    EXPECT_EQ(w->seaWidth, 256u);
+    EXPECT_EQ(w->airHeight, 256u);
+    EXPECT_EQ(w->terrainListBuilt, 0);
+    advancedRenderTargets = shaderSupport = true;
+    EXPECT_NEAR(w->GroundHeight(0, 0), 17.2f, 1e-4f);
+}
+
+TEST_F(GroundQuery, MissingPicturesLeaveAnOpenSea) {
+    CTempDir dir;
+    testing::internal::CaptureStdout();
+    auto w = worldReadIn(dir.path());
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(w);
+    EXPECT_NE(out.find("could not open"), std::string::npos);
+    advancedRenderTargets = shaderSupport = true;
+    EXPECT_EQ(w->GroundHeight(0, 0), 9.6f);  // an empty height map is below the sea
 }

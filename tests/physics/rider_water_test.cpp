@@ -250,3 +250,27 @@ TEST_F(RiderWater, EdgeBleedsDownwindSpeedAndLowersTheRider) {
     edgeAction();
     EXPECT_EQ(rider.velocity, (Vec3{10, 1, 2}));
 }
+
+TEST_F(RiderWater, FullSprayPoolDropsRecordsItself) {
+    sprayPool.recordCount = kSprayCapacity;
+    const float before = sprayPool.records[kSprayCapacity - 1][16];
+    emitSpray({1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 1, 1}, 31);
+    EXPECT_EQ(sprayPool.recordCount, kSprayCapacity);
+    EXPECT_EQ(sprayPool.records[kSprayCapacity - 1][16], before);
+    resetSpray();
+    EXPECT_EQ(sprayPool.recordCount, 0);
+    emitSpray({1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 1, 1}, 15);
+    ASSERT_EQ(sprayPool.recordCount, 1);
+    const float* r = sprayPool.records[0];
+    const float jittered[] = {1, 2, 3, 4, 5, 6};
+    const int at[] = {0, 1, 2, 4, 5, 6};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_GE(r[at[k]], jittered[k] - 0.05f);
+        EXPECT_LE(r[at[k]], jittered[k] + 0.045f);
+    }
+    EXPECT_EQ(r[8], 7.0f);  // x velocities are not jittered
+    EXPECT_EQ(r[9], 9.0f);  // y velocities get 1 more
+    EXPECT_EQ(r[12], 1.0f);
+    EXPECT_EQ(r[13], 2.0f);
+    EXPECT_EQ(r[16], 15.0f);
+}
