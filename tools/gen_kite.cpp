@@ -16,6 +16,7 @@
 //   reflex          middle row (nodes 14 to 22) moved towards the rider, share of the
 //                   local chord; holds the canopy's pitch
 //   bridleDrop      distance of the front-line bridle points below the leading edge
+//   bridleAft       the bridle points moved along the chord towards the trailing edge
 //   barDistance     distance of the bar ends from the rider (the pointer at the window's
 //                   centre holds them about a fifth further out)
 //   barHalfWidth    half the bar's width

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "FlightRunner.h"
@@ -99,6 +102,76 @@ protected:
         return -1.0;
     }
 };
+
+// The node that mirrors node i across the kite's centre plane (z = 0 at the start): the
+// canopy rows run tip to tip, bar ends, feet, bridle points and board ends come in pairs.
+int mirrorNode(int i) {
+    for (int first : {5, 14, 23})
+        if (i >= first && i < first + 9) return first + (first + 8 - i);
+    const int pairs[][2] = {{1, 2}, {3, 4}, {32, 33}, {34, 35}};
+    for (const auto& p : pairs) {
+        if (i == p[0]) return p[1];
+        if (i == p[1]) return p[0];
+    }
+    return i;
+}
+
+// A canopy whose two halves differ, even only in how the quads are split into panels,
+// yaws by itself and rolls over: every node, panel and line has its mirror image.
+TEST(DefaultKiteFile, IsItsOwnMirrorImage) {
+    CKite kite(defaultKitePath());
+    ASSERT_TRUE(kite.hasFixedRoles());
+    kite.forEachNode([&](CKiteNode& n, int i) {
+        const CKiteNode* m = kite.node(mirrorNode(i));
+        ASSERT_NE(m, nullptr) << i;
+        EXPECT_NEAR(n.position.x, m->position.x, 1e-3f) << i;
+        EXPECT_NEAR(n.position.y, m->position.y, 1e-3f) << i;
+        EXPECT_NEAR(n.position.z, -m->position.z, 1e-3f) << i;
+        EXPECT_EQ(n.mass, m->mass) << i;
+    });
+    using Triangle = std::array<int, 3>;
+    std::set<Triangle> panels;
+    kite.forEachPolygon([&](CKitePolygon& p, int) {
+        Triangle t{p.indices[0], p.indices[1], p.indices[2]};
+        std::sort(t.begin(), t.end());
+        panels.insert(t);
+    });
+    for (Triangle t : panels) {
+        Triangle m{mirrorNode(t[0]), mirrorNode(t[1]), mirrorNode(t[2])};
+        std::sort(m.begin(), m.end());
+        EXPECT_TRUE(panels.count(m)) << "panel " << t[0] << " " << t[1] << " " << t[2];
+    }
+    auto expectMirroredPairs = [&](auto forEach, const char* what) {
+        std::set<std::pair<int, int>> links;
+        auto ordered = [](int a, int b) { return std::make_pair(std::min(a, b), std::max(a, b)); };
+        forEach([&](const CKiteLine& l, int) { links.insert(ordered(l.indexA, l.indexB)); });
+        for (auto link : links) {
+            auto m = ordered(mirrorNode(link.first), mirrorNode(link.second));
+            EXPECT_TRUE(links.count(m)) << what << " " << link.first << " " << link.second;
+        }
+    };
+    expectMirroredPairs([&](auto f) { kite.forEachLine(f); }, "line");
+    expectMirroredPairs([&](auto f) { kite.forEachStrongLine(f); }, "strong line");
+}
+
+// The canopy picture runs along the chord (s, trailing edge 0, short of the tube seam at
+// the leading edge) and across the span (t, tip to tip); everything else is untextured.
+TEST(DefaultKiteFile, CanopyPictureCoordinates) {
+    CKite kite(defaultKitePath());
+    ASSERT_TRUE(kite.hasFixedRoles());
+    struct Row {
+        int first;
+        float s;
+    } rows[] = {{5, 0.9f}, {14, 0.45f}, {23, 0.0f}};
+    for (const Row& row : rows)
+        for (int i = 0; i < 9; ++i) {
+            const CKiteNode& n = *kite.nodes[row.first + i];
+            EXPECT_FLOAT_EQ(n.texS, row.s) << row.first + i;
+            EXPECT_LT(n.texS, 0.91f);
+            EXPECT_FLOAT_EQ(n.texT, i / 8.0f) << row.first + i;
+        }
+    for (int i : {0, 1, 2, 3, 4, 32, 33, 34, 35, 36}) EXPECT_EQ(kite.nodes[i]->texS, -1.0f) << i;
+}
 
 TEST_F(DefaultKiteFlight, ParksHighWithTheRiderHeldOnTheWater) {
     fly(120.0);

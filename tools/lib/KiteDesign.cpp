@@ -30,6 +30,7 @@ const Parameter kParameters[] = {
     {"arcHalfAngle", &CKiteDesign::arcHalfAngle},
     {"reflex", &CKiteDesign::reflex},
     {"bridleDrop", &CKiteDesign::bridleDrop},
+    {"bridleAft", &CKiteDesign::bridleAft},
     {"barDistance", &CKiteDesign::barDistance},
     {"barHalfWidth", &CKiteDesign::barHalfWidth},
     {"riderMass", &CKiteDesign::riderMass},
@@ -66,6 +67,12 @@ Frame canopyFrame(const CKiteDesign& d) {
     return f;
 }
 
+// Unit chord direction (towards the leading edge) of every station.
+Vec3 chordDirection(const CKiteDesign& d, const Frame& f) {
+    float tilt = radians(d.tilt);
+    return f.up * std::cos(tilt) - f.out * std::sin(tilt);
+}
+
 // Leading edge, middle row and trailing edge of station i (0 .. kStations-1, -z to +z).
 void canopyStation(const CKiteDesign& d, const Frame& f, int i, Vec3 row[3]) {
     float share = float(i) / float(kStations - 1) * 2.0f - 1.0f;  // -1 .. 1
@@ -74,8 +81,7 @@ void canopyStation(const CKiteDesign& d, const Frame& f, int i, Vec3 row[3]) {
     Vec3 onArc = f.centre + f.span * (d.arcRadius * std::sin(phi)) -
                  f.out * (d.arcRadius * (1.0f - std::cos(phi)));
     float chord = d.centreChord * (1.0f - (1.0f - d.tipChordRatio) * share * share);
-    float tilt = radians(d.tilt);
-    Vec3 chordDir = f.up * std::cos(tilt) - f.out * std::sin(tilt);
+    Vec3 chordDir = chordDirection(d, f);
     row[0] = onArc + chordDir * (0.5f * chord);
     row[1] = onArc - local * (d.reflex * chord);
     row[2] = onArc - chordDir * (0.5f * chord);
@@ -112,7 +118,7 @@ Layout layout(const CKiteDesign& d) {
     // Front-line bridle points hang below the leading edge, one per half of the kite.
     auto bridlePoint = [&](int a, int b) {
         Vec3 mid = (k.nodes[a].p + k.nodes[b].p) * 0.5f;
-        return mid + normalized(r - mid) * d.bridleDrop;
+        return mid + normalized(r - mid) * d.bridleDrop + chordDirection(d, f) * -d.bridleAft;
     };
     k.nodes[kBridle1] = {bridlePoint(6, 8), d.bridleMass, -1, -1};
     k.nodes[kBridle2] = {bridlePoint(10, 12), d.bridleMass, -1, -1};

@@ -22,6 +22,7 @@ struct CKiteDesign {
     float reflex = 0.15f;          // middle row towards the rider, share of the local chord
     // Bridle and bar.
     float bridleDrop = 3.0f;     // front-line bridle points below the leading edge
+    float bridleAft = 0.0f;      // bridle points moved along the chord towards the trailing edge
     float barDistance = 1.0f;    // bar ends from the rider
     float barHalfWidth = 0.55f;  // half the bar's width
     // File masses.
