@@ -16,6 +16,8 @@
 #include "app/Menus.h"
 #include "app/NetworkCommands.h"
 #include "net/Session.h"
+#include "render/AirFlow.h"
+#include "render/Shaders.h"
 #include "render/Textures.h"
 #include "render/World.h"
 
@@ -128,8 +130,8 @@ void initApplication(bool basicBuild) {
     SetLight();                        // 11
     SetFog();                          // 12
     // 13: designer views: the three CDesignView subwindows are created here once they exist
-    // 14: shader programs of the main window's context (slot 0) are set up here once they exist
-    // 15: air-flow field: created here once it exists
+    SetupShaders(0);                   // 14
+    airFlow = new CAirFlow(boardImage);  // 15
     CreateLocalKite();                 // 16
     startNetworkSession();             // 17
     connectCommandsToNetwork();

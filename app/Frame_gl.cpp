@@ -10,6 +10,7 @@
 #include "app/Hud.h"
 #include "net/Multiplayer.h"
 #include "net/RemotePlayer.h"
+#include "render/AirFlow.h"
 #include "render/ScenePass.h"
 #include "render/Water.h"
 
@@ -70,10 +71,10 @@ void displayFrame() {
     PlaceCamera();
     clearScreen();
     DrawWater(eyePosition.x, eyePosition.z);
-    // The air-flow field advances here by simSpeed * 0.0016 s.
+    UpdateAirFlow(simSpeed * 0.0016f);
     DrawRemotePlayers();
     DrawScenePass(1, localKite);
-    // The air-flow particles are drawn here.
+    DrawAirParticles();
     int now = glutGet(GLUT_ELAPSED_TIME);
     recordFrameTime(now);
     DrawHud();

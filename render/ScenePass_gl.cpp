@@ -4,18 +4,23 @@
 
 #include "app/Commands.h"
 #include "app/Globals.h"
+#include "kite/Canopy.h"
+#include "kite/CanopyMesh.h"
 #include "kite/Kite.h"
 #include "kite/KiteDraw.h"
 #include "model3ds/Rider.h"
 #include "render/BoardQuad.h"
+#include "render/Shaders.h"
 #include "render/Terrain.h"
 #include "render/Textures.h"
 
 namespace {
 
 void DrawKiteSurface(const CKite& kite) {
-    // Home of the shaded canopy (advancedRenderTargets: DrawCanopyMesh with slot 0); until
-    // it exists the flat panels serve both builds.
+    if (advancedRenderTargets) {
+        DrawCanopyMesh(kite, 0, kiteTexture, mainCanopyList);
+        return;
+    }
     kite.forEachPolygon([](const CKitePolygon& p, int) { DrawPanel(p, kiteTexture); });
 }
 
@@ -33,7 +38,7 @@ void DrawScenePass(int mainPass, CKite* kite) {
     if (kite == localKite) DrawTerrainAndSky(landTexture, airTexture, mainPass);
     glBindTexture(GL_TEXTURE_2D, kiteTexture);
     DrawKiteSurface(*kite);
-    // With the shaded canopy, the main pass releases the kite program here (program 0).
+    if (mainPass == 1) ReleaseProgram();  // no-op without the shaded canopy
     bool rigged = kite->hasFixedRoles();
     if (rigged) DrawRiderAndBar(*kite);
     DrawKiteLines(*kite);

@@ -1,16 +1,12 @@
 #include <GL/gl.h>
 
 #include "app/Globals.h"
+#include "render/Shaders.h"
 #include "render/Textures.h"
 #include "render/Water.h"
+#include "render/WaterReflection.h"
 
 namespace {
-
-// Home of the reflecting sea (advancedRenderTargets): advance the water clock, render the
-// refraction and mirrored scene passes into refractionTexture and reflectionTexture, bind
-// the reflection on unit 0 and make the water program current. Answers whether it did;
-// until that path exists the plain sea serves both builds.
-bool PrepareReflectingSea() { return false; }
 
 void seaVertexOut(float eyeX, float eyeZ, float dx, float dz) {
     CSeaVertex v = seaVertex(eyeX, eyeZ, dx, dz);
@@ -38,6 +34,6 @@ void DrawWater(float eyeX, float eyeZ) {
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     DrawSeaSquare(eyeX, eyeZ);
-    // The reflecting path releases the water program here (program 0).
+    if (reflecting) ReleaseProgram();
     glDisable(GL_TEXTURE_2D);  // lighting stays off for whatever is drawn next
 }

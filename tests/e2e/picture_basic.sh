@@ -28,8 +28,8 @@ import -window root "$kite_shot"
 # count_pixels SHOT GEOMETRY CONDITION: pixels of the screenshot region WxH+X+Y whose r,
 # g and b (0-255) meet the awk CONDITION.
 count_pixels() {
-  convert "$1" -crop "$2" +repage -depth 8 txt:- |
-    awk -F '[(),]+' 'NR > 1 { r = $3; g = $4; b = $5; if ('"$3"') n++ } END { print n + 0 }'
+  convert "$1" -crop "$2" +repage -depth 8 rgb:- | od -An -v -tu1 -w3 |
+    awk '{ r = $1; g = $2; b = $3; if ('"$3"') n++ } END { print n + 0 }'
 }
 
 # expect_pixels SHOT WHAT GEOMETRY AT_LEAST CONDITION

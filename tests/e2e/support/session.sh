@@ -75,10 +75,15 @@ wait_for_exit() {
   wait "$pid" || exit_status=$?
 }
 
-# expect_output DIR TEXT: the program's standard output holds TEXT.
+# expect_output DIR TEXT: the program's standard output holds TEXT, now or within 20 s
+# (the window opens before the later start-up steps, such as compiling the full build's
+# shader programs, have printed their lines).
 expect_output() {
-  grep -qF -- "$2" "$1/stdout" ||
-    fail "stdout lacks \"$2\"; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
+  for _ in $(seq 200); do
+    grep -qF -- "$2" "$1/stdout" && return 0
+    sleep 0.1
+  done
+  fail "stdout lacks \"$2\"; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
 }
 
 # expect_no_output DIR TEXT: the program's standard output does not hold TEXT.
