@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <set>
 #include <vector>
@@ -116,31 +115,17 @@ int mirrorNode(int i) {
     return i;
 }
 
-// A canopy whose two halves differ, even only in how the quads are split into panels,
-// yaws by itself and rolls over: every node, panel and line has its mirror image.
-TEST(DefaultKiteFile, IsItsOwnMirrorImage) {
+// A kite whose two halves differ yaws by itself and rolls over. Node positions and panels
+// are checked with the physics tests of the default kite; here the masses and every line
+// and strong line have their mirror images too.
+TEST(DefaultKiteFile, MassesAndLinesAreMirrorImages) {
     CKite kite(defaultKitePath());
     ASSERT_TRUE(kite.hasFixedRoles());
     kite.forEachNode([&](CKiteNode& n, int i) {
         const CKiteNode* m = kite.node(mirrorNode(i));
         ASSERT_NE(m, nullptr) << i;
-        EXPECT_NEAR(n.position.x, m->position.x, 1e-3f) << i;
-        EXPECT_NEAR(n.position.y, m->position.y, 1e-3f) << i;
-        EXPECT_NEAR(n.position.z, -m->position.z, 1e-3f) << i;
         EXPECT_EQ(n.mass, m->mass) << i;
     });
-    using Triangle = std::array<int, 3>;
-    std::set<Triangle> panels;
-    kite.forEachPolygon([&](CKitePolygon& p, int) {
-        Triangle t{p.indices[0], p.indices[1], p.indices[2]};
-        std::sort(t.begin(), t.end());
-        panels.insert(t);
-    });
-    for (Triangle t : panels) {
-        Triangle m{mirrorNode(t[0]), mirrorNode(t[1]), mirrorNode(t[2])};
-        std::sort(m.begin(), m.end());
-        EXPECT_TRUE(panels.count(m)) << "panel " << t[0] << " " << t[1] << " " << t[2];
-    }
     auto expectMirroredPairs = [&](auto forEach, const char* what) {
         std::set<std::pair<int, int>> links;
         auto ordered = [](int a, int b) { return std::make_pair(std::min(a, b), std::max(a, b)); };
