@@ -89,7 +89,8 @@ TEST_F(BarPoseTest, HandsFollowModeAndGrab) {
         placeHandsAndElbows(*kite, joints);
         expectNear(joints[5], c.hand1, "first hand");
         expectNear(joints[6], c.hand2, "second hand");
-        for (int j : {0, 1, 2, 3, 4, 9, 10, 11}) expectNear(joints[j], {}, "other joints untouched");
+        for (int j : {0, 1, 2, 3, 4, 9, 10, 11})
+            expectNear(joints[j], {}, "the figure's other joints are left alone");
     }
 }
 

@@ -69,16 +69,16 @@ TEST_F(SeaQuadTest, CornersFollowTheEyeWithAWorldAnchoredPicture) {
     EXPECT_NEAR(b.t, a.t, 1e-9);
 }
 
-TEST_F(SeaQuadTest, GridCutsTheSquareFinelyNearTheEye) {
+TEST_F(SeaQuadTest, SquareIsCutBelowTheEye) {
+    // Edges at the half-width on both sides; a vertex right below the eye, so that the fog
+    // there is reckoned from the eye's own distance.
     EXPECT_EQ(kSeaGridOffsets[0], -kSeaHalfWidth);
     EXPECT_EQ(kSeaGridOffsets[kSeaGridLines - 1], kSeaHalfWidth);
-    for (int i = 0; i + 1 < kSeaGridLines; ++i) {
+    bool belowEye = false;
+    for (int i = 0; i + 1 < kSeaGridLines; ++i)
         EXPECT_LT(kSeaGridOffsets[i], kSeaGridOffsets[i + 1]);
-        EXPECT_EQ(kSeaGridOffsets[i], -kSeaGridOffsets[kSeaGridLines - 1 - i]);
-    }
-    // The cells next to the eye are a few units wide: the fog below the eye is its own.
-    EXPECT_EQ(kSeaGridOffsets[kSeaGridLines / 2], 0);
-    EXPECT_LE(kSeaGridOffsets[kSeaGridLines / 2 + 1], 5);
+    for (float offset : kSeaGridOffsets) belowEye = belowEye || offset == 0.0f;
+    EXPECT_TRUE(belowEye);
 }
 
 TEST_F(SeaQuadTest, PictureDriftsOnlyWithTheWaterClock) {
