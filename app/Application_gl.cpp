@@ -11,6 +11,7 @@
 #include "app/Globals.h"
 #include "app/Input.h"
 #include "app/Timer.h"
+#include "kite/DesignView.h"
 #include "kite/Kite.h"
 #include "model3ds/Rider.h"
 #include "app/Menus.h"
@@ -129,7 +130,7 @@ void initApplication(bool basicBuild) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // 10
     SetLight();                        // 11
     SetFog();                          // 12
-    // 13: designer views: the three CDesignView subwindows are created here once they exist
+    createDesignerViews();             // 13
     SetupShaders(0);                   // 14
     airFlow = new CAirFlow(boardImage);  // 15
     CreateLocalKite();                 // 16

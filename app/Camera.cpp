@@ -150,7 +150,8 @@ void fixedNudge(Arrow arrow) {
 
 void fixedZoomDrag(int y) {
     // Kept even while the fixed camera is off: it takes effect at the next 'b' or 'c'.
-    fixedZoom = std::max((y + 100) * 0.001f, 0.01f);
+    // In floating point: a drag far outside the window must not overflow the sum.
+    fixedZoom = std::max((static_cast<float>(y) + 100.0f) * 0.001f, 0.01f);
     if (fixedCameraOn()) resetProjectionTo(fixedZoom);
 }
 

@@ -8,6 +8,7 @@
 #include "app/Camera.h"
 #include "app/Globals.h"
 #include "app/Hud.h"
+#include "kite/DesignView.h"
 #include "net/Multiplayer.h"
 #include "net/RemotePlayer.h"
 #include "render/AirFlow.h"
@@ -81,7 +82,7 @@ void displayFrame() {
     glutSwapBuffers();
     glFlush();
     logFrameDrawn(now);
-    // The visible designer views are repainted here (mainWindow is current again after).
+    drawDesignerViews();  // mainWindow is current again afterwards
 }
 
 void reshapeMain(int, int) {

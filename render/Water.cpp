@@ -4,8 +4,7 @@
 
 float waterTime = 0.0f;
 
-const float kSeaGridOffsets[kSeaGridLines] = {-5000, -2000, -800, -300, -100, -40, -15, -5, 0,
-                                              5,     15,    40,   100,  300,  800,  2000, 5000};
+const float kSeaGridOffsets[kSeaGridLines] = {-5000, 0, 5000};
 
 CSeaVertex seaVertex(float eyeX, float eyeZ, float dx, float dz) {
     // The picture drifts 1 unit/s towards -z and 3 units/s towards +x as the water clock runs.

@@ -20,11 +20,12 @@ struct CSeaVertex {
 // one picture repeat per 50 units, s along z and t along x.
 CSeaVertex seaVertex(float eyeX, float eyeZ, float dx, float dz);
 
-// Offsets from the eye at which the sea square is cut, on each axis, from -5000 to 5000:
-// fine near the eye, coarse far away. Fog distance is interpolated between vertices, and
-// across one square whose corners are all thousands of units away the sea right below the
-// eye would fog over as if it were on the horizon.
-constexpr int kSeaGridLines = 17;
+// Offsets from the eye at which the sea square is cut, on each axis: its edges and the
+// point below the eye. Fog distance is interpolated between vertices, and across one
+// square whose corners are all thousands of units away the sea right below the eye would
+// fog over as if it were on the horizon; a vertex below the eye keeps the near sea clear.
+// More cuts cost rasterizer time and change nothing visible.
+constexpr int kSeaGridLines = 3;
 extern const float kSeaGridOffsets[kSeaGridLines];
 
 // One frame of the water clock: simSpeed steps of 0.0016 s.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "app/Camera.h"
 #include "app/Globals.h"
 #include "physics/FlightState.h"
-#include "support/RiggedKite.h"
+#include "kite/Kite.h"
+#include "support/KiteFixtures.h"
 
 namespace {
 
@@ -26,10 +28,10 @@ protected:
         resetCameraState();
         projections.clear();
         setProjectionHook(recordProjection);
-        kite = makeRiggedKite();
-        placeNode(*kite, KiteSlots::rider, n0);
-        placeNode(*kite, KiteSlots::leadingEdgeMiddle, n9);
-        placeNode(*kite, KiteSlots::trailingEdgeMiddle, n27);
+        kite = readKiteText(flyableKiteText());
+        kite->nodes[KiteSlots::rider]->position = n0;
+        kite->nodes[KiteSlots::leadingEdgeMiddle]->position = n9;
+        kite->nodes[KiteSlots::trailingEdgeMiddle]->position = n27;
         kite->nodes[KiteSlots::rider]->velocity = {3, 0, -2};
         localKite = kite.get();
         boardNormal = {0, 0, 1};
@@ -226,11 +228,11 @@ TEST_F(CameraTest, ZoomDragIsClampedAndAppliedOnlyToTheFixedCamera) {
     struct {
         int y;
         float zoom;
-    } cases[] = {{0, 0.1f}, {-90, 0.01f}, {-100, 0.01f}, {-500, 0.01f}, {-89, 0.011f},
-                 {668, 0.768f}};
+    } cases[] = {{0, 0.1f},    {-90, 0.01f},  {-100, 0.01f},    {-500, 0.01f},
+                 {-89, 0.011f}, {668, 0.768f}, {INT_MIN, 0.01f}, {INT_MAX, 2147483.75f}};
     for (auto c : cases) {
         fixedZoomDrag(c.y);
-        EXPECT_NEAR(fixedZoom, c.zoom, 1e-6f) << "y " << c.y;
+        EXPECT_FLOAT_EQ(fixedZoom, c.zoom) << "y " << c.y;
     }
     EXPECT_TRUE(projections.empty()) << "the zoom waits for the fixed camera";
     fixedCam.x = 10;

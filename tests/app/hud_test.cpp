@@ -7,6 +7,7 @@
 
 #include "app/Globals.h"
 #include "app/Hud.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
@@ -112,9 +113,9 @@ TEST_F(HudTest, FrameLogPrintsTheFirstAndEveryNthFrame) {
     };
     for (auto c : cases) {
         configureFrameLog(c.setting);
-        ::testing::internal::CaptureStdout();
+        CConsoleCapture console;
         for (int frame = 1; frame <= 7; ++frame) logFrameDrawn(frame * 10);
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.output)
+        EXPECT_EQ(console.take(), c.output)
             << (c.setting ? c.setting : "unset");
     }
 }

@@ -37,7 +37,8 @@ wait_for_line() {
   done
 }
 
-printf '%-16s %8s %14s %8s %14s %22s\n' program frames "mean interval" fps "ratio to 66.7" "first frame (clock/wall)"
+printf '%-16s %8s %14s %8s %14s %22s\n' \
+  program frames "mean interval" fps "ratio to 66.7" "first frame (clock/wall)"
 for program in breezora_basic breezora; do
   log=$work/$program.log
   : >"$log"

@@ -28,8 +28,8 @@ import -window root "$kite_shot"
 # count_pixels SHOT GEOMETRY CONDITION: pixels of the screenshot region WxH+X+Y whose r,
 # g and b (0-255) meet the awk CONDITION.
 count_pixels() {
-  convert "$1" -crop "$2" +repage -depth 8 txt:- |
-    awk -F '[(),]+' 'NR > 1 { r = $3; g = $4; b = $5; if ('"$3"') n++ } END { print n + 0 }'
+  convert "$1" -crop "$2" +repage -depth 8 rgb:- | od -An -v -tu1 -w3 |
+    awk '{ r = $1; g = $2; b = $3; if ('"$3"') n++ } END { print n + 0 }'
 }
 
 # expect_pixels SHOT WHAT GEOMETRY AT_LEAST CONDITION
@@ -46,7 +46,9 @@ sky='r >= 195 && r <= 212 && g >= 195 && g <= 212 && b >= 222 && b <= 238'
 # The sea picture is blue-green and darker than the sky; the fog lightens it only far off.
 sea='b > r + 40 && b < 200 && r < 120'
 # The canopy picture is strongly coloured: neither the sky nor the lines are.
-vivid='(r > g ? (r > b ? r : b) : (g > b ? g : b)) - (r < g ? (r < b ? r : b) : (g < b ? g : b)) > 90'
+brightest='(r > g ? (r > b ? r : b) : (g > b ? g : b))'
+darkest='(r < g ? (r < b ? r : b) : (g < b ? g : b))'
+vivid="$brightest - $darkest > 90"
 # Flat panels without the picture shade from black over dark red to white, so green never
 # exceeds blue there; the canopy picture's yellows and oranges do.
 warm='r > 150 && g > b + 60'
@@ -67,7 +69,8 @@ expect_pixels "$trailing_shot" "grey lines" 1024x768+0+0 100 "$grey"
 expect_pixels "$trailing_shot" "rider" $lower 100 "$skin"
 expect_pixels "$trailing_shot" "board" $lower 10 "$board"
 # From behind the rider's body may hide the bar; from the kite it is in front of the rider.
-bar=$(($(count_pixels "$trailing_shot" 1024x768+0+0 "$red") + $(count_pixels "$kite_shot" 1024x768+0+0 "$red")))
+bar=$(($(count_pixels "$trailing_shot" 1024x768+0+0 "$red") +
+  $(count_pixels "$kite_shot" 1024x768+0+0 "$red")))
 echo "red bar: $bar pixels in both views (at least 15)"
 [ "$bar" -ge 15 ] || fail "red bar: only $bar pure red pixels; see $trailing_shot and $kite_shot"
 

@@ -5,7 +5,8 @@
 #include "kite/BarPose.h"
 #include "physics/FlightState.h"
 #include "physics/Tricks.h"
-#include "support/RiggedKite.h"
+#include "kite/Kite.h"
+#include "support/KiteFixtures.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ protected:
         boardAxis = {1, 0, 0};
         bodyAxis = {0, 1, 0};
         boardNormal = {0, 0, 1};
-        kite = makeRiggedKite();
+        kite = readKiteText(flyableKiteText());
         using namespace KiteSlots;
-        placeNode(*kite, rider, r);
-        placeNode(*kite, barEnd1, b1);
-        placeNode(*kite, barEnd2, b2);
-        placeNode(*kite, boardEnd1, e1);
-        placeNode(*kite, boardEnd2, e2);
+        kite->nodes[rider]->position = r;
+        kite->nodes[barEnd1]->position = b1;
+        kite->nodes[barEnd2]->position = b2;
+        kite->nodes[boardEnd1]->position = e1;
+        kite->nodes[boardEnd2]->position = e2;
     }
     void TearDown() override { resetFlightState(); }
 
@@ -88,7 +89,8 @@ TEST_F(BarPoseTest, HandsFollowModeAndGrab) {
         placeHandsAndElbows(*kite, joints);
         expectNear(joints[5], c.hand1, "first hand");
         expectNear(joints[6], c.hand2, "second hand");
-        for (int j : {0, 1, 2, 3, 4, 9, 10, 11}) expectNear(joints[j], {}, "other joints untouched");
+        for (int j : {0, 1, 2, 3, 4, 9, 10, 11})
+            expectNear(joints[j], {}, "the figure's other joints are left alone");
     }
 }
 
@@ -104,7 +106,7 @@ TEST_F(BarPoseTest, ElbowsKeepTheArmLengthAndBendOppositeWays) {
     expectNear(joints[8], 0.5f * (r + b2), "straight arm");
 
     // With the second hand in reach too, its elbow bends to +x, mirroring the first.
-    placeNode(*kite, KiteSlots::barEnd2, {0, 11.6f, -0.8f});
+    kite->nodes[KiteSlots::barEnd2]->position = Vec3{0, 11.6f, -0.8f};
     placeHandsAndElbows(*kite, joints);
     EXPECT_NEAR(distance(r, joints[8]), kArm / 2, 1e-5f);
     EXPECT_NEAR(joints[8].x, -joints[7].x, 1e-5f);

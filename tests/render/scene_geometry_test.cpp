@@ -3,7 +3,8 @@
 #include "app/Globals.h"
 #include "render/BoardQuad.h"
 #include "render/Water.h"
-#include "support/RiggedKite.h"
+#include "kite/Kite.h"
+#include "support/KiteFixtures.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ void expectNear(const Vec3& actual, const Vec3& expected, const char* what) {
 }
 
 TEST(BoardQuad, ReachesBeyondTheEndsAndIsAcrossTheRider) {
-    auto kite = makeRiggedKite();
+    auto kite = readKiteText(flyableKiteText());
     using namespace KiteSlots;
-    placeNode(*kite, boardEnd1, {0, 10, 1});
-    placeNode(*kite, boardEnd2, {0, 10, -1});
-    placeNode(*kite, rider, {0, 12, 0});
+    kite->nodes[boardEnd1]->position = Vec3{0, 10, 1};
+    kite->nodes[boardEnd2]->position = Vec3{0, 10, -1};
+    kite->nodes[rider]->position = Vec3{0, 12, 0};
     Vec3 c[4];
     boardQuad(*kite, c);
     expectNear(kite->trick->boardHalfWidth, {-0.3f, 0, 0}, "half-width");
@@ -28,7 +29,7 @@ TEST(BoardQuad, ReachesBeyondTheEndsAndIsAcrossTheRider) {
     expectNear(c[3], {0.3f, 10, -1.6f}, "corner (1,0)");
 
     // Rider in line with the board: the width direction is kept from before, never NaN.
-    placeNode(*kite, rider, {0, 10, 3});
+    kite->nodes[rider]->position = Vec3{0, 10, 3};
     boardQuad(*kite, c);
     expectNear(kite->trick->boardHalfWidth, {-0.3f, 0, 0}, "kept half-width");
     for (const Vec3& corner : c) EXPECT_TRUE(isFinite(corner));
@@ -68,16 +69,16 @@ TEST_F(SeaQuadTest, CornersFollowTheEyeWithAWorldAnchoredPicture) {
     EXPECT_NEAR(b.t, a.t, 1e-9);
 }
 
-TEST_F(SeaQuadTest, GridCutsTheSquareFinelyNearTheEye) {
+TEST_F(SeaQuadTest, SquareIsCutBelowTheEye) {
+    // Edges at the half-width on both sides; a vertex right below the eye, so that the fog
+    // there is reckoned from the eye's own distance.
     EXPECT_EQ(kSeaGridOffsets[0], -kSeaHalfWidth);
     EXPECT_EQ(kSeaGridOffsets[kSeaGridLines - 1], kSeaHalfWidth);
-    for (int i = 0; i + 1 < kSeaGridLines; ++i) {
+    bool belowEye = false;
+    for (int i = 0; i + 1 < kSeaGridLines; ++i)
         EXPECT_LT(kSeaGridOffsets[i], kSeaGridOffsets[i + 1]);
-        EXPECT_EQ(kSeaGridOffsets[i], -kSeaGridOffsets[kSeaGridLines - 1 - i]);
-    }
-    // The cells next to the eye are a few units wide: the fog below the eye is its own.
-    EXPECT_EQ(kSeaGridOffsets[kSeaGridLines / 2], 0);
-    EXPECT_LE(kSeaGridOffsets[kSeaGridLines / 2 + 1], 5);
+    for (float offset : kSeaGridOffsets) belowEye = belowEye || offset == 0.0f;
+    EXPECT_TRUE(belowEye);
 }
 
 TEST_F(SeaQuadTest, PictureDriftsOnlyWithTheWaterClock) {
