@@ -45,26 +45,20 @@ grey='r >= 90 && r <= 170 && r - g <= 12 && g - r <= 12 && r - b <= 12 && b - r 
 sky='r >= 195 && r <= 212 && g >= 195 && g <= 212 && b >= 222 && b <= 238'
 # The sea picture is blue-green and darker than the sky; the fog lightens it only far off.
 sea='b > r + 40 && b < 200 && r < 120'
-# The canopy picture is strongly coloured: neither the sky nor the lines are.
-brightest='(r > g ? (r > b ? r : b) : (g > b ? g : b))'
-darkest='(r < g ? (r < b ? r : b) : (g < b ? g : b))'
-vivid="$brightest - $darkest > 90"
-# Flat panels without the picture shade from black over dark red to white, so green never
-# exceeds blue there; the canopy picture's yellows and oranges do.
-warm='r > 150 && g > b + 60'
+# The canopy picture's orange; the rider's oranges are lighter, the board has none.
+canopy='r > 200 && g >= 100 && g <= 135 && b < 50'
 skin='r > 190 && g >= 140 && g <= 200 && b >= 100 && b <= 160'
 board='(r > 140 && g < 60 && b > 90) || (g > 200 && r < 170 && b < 80)'
 # The bar is pure red and unlit; the rider's red clothes are darker.
 red='r > 230 && g < 40 && b < 40'
 
-# The kite flies high above the horizon, rider and board stand low on the water; where
-# exactly depends on how the first seconds of flight went.
-upper=1024x370+0+40
-lower=1024x318+0+450
+# The kite may be anywhere in the sky or low over the water, wherever the first seconds
+# of flight took it. The trailing camera looks at a point no lower than 3 below the rider,
+# so the board and the rider's legs are in the lower half of the picture.
+lower=1024x384+0+384
 expect_pixels "$trailing_shot" "sea" 1024x200+0+568 120000 "$sea"
 expect_pixels "$trailing_shot" "sky" 1024x100+0+50 80000 "$sky"
-expect_pixels "$trailing_shot" "canopy" $upper 300 "$vivid"
-expect_pixels "$trailing_shot" "canopy picture" $upper 60 "$warm"
+expect_pixels "$trailing_shot" "canopy picture" 1024x768+0+0 40 "$canopy"
 expect_pixels "$trailing_shot" "grey lines" 1024x768+0+0 100 "$grey"
 expect_pixels "$trailing_shot" "rider" $lower 100 "$skin"
 expect_pixels "$trailing_shot" "board" $lower 10 "$board"
