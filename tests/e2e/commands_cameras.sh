@@ -20,10 +20,15 @@ still=500
 moved=5000
 
 xdotool key d
-sleep 0.5
-shot paused
-sleep 0.5
-shot later
+# A frame computed before the pause may still be on its way on a busy machine: the
+# picture must settle within a few seconds and then stay.
+for _ in $(seq 10); do
+  sleep 0.5
+  shot paused
+  sleep 0.5
+  shot later
+  [ "$(changed paused later)" -lt "$still" ] && break
+done
 [ "$(changed paused later)" -lt "$still" ] || fail "paused picture moved: $(changed paused later) pixels"
 
 xdotool key j

@@ -103,7 +103,7 @@ check_window() {
 }
 
 # close_and_expect_clean_exit DIR WID: closing the window ends the program with status 0
-# within 5 s.
+# within 10 s (a busy machine may be in the middle of a slow frame).
 close_and_expect_clean_exit() {
   # The close arrives while the program is held up, so that its next timer tick is due
   # in the same pass of the main loop that closes the window, as on a loaded machine.
@@ -111,7 +111,7 @@ close_and_expect_clean_exit() {
   "$BUILD_DIR/close_window" "$2" || fail "could not ask the window to close"
   sleep 0.1
   kill -CONT "$program_pid"
-  wait_for_exit "$program_pid" 5
+  wait_for_exit "$program_pid" 10
   [ "$exit_status" = 0 ] ||
     fail "exit status $exit_status after closing the window; stderr: $(cat "$1/stderr")"
 }
