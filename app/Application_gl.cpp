@@ -11,9 +11,14 @@
 #include "app/Globals.h"
 #include "app/Input.h"
 #include "app/Timer.h"
+#include "kite/DesignView.h"
 #include "kite/Kite.h"
 #include "model3ds/Rider.h"
+#include "app/Menus.h"
+#include "app/NetworkCommands.h"
 #include "net/Session.h"
+#include "render/AirFlow.h"
+#include "render/Shaders.h"
 #include "render/Textures.h"
 #include "render/World.h"
 
@@ -125,10 +130,11 @@ void initApplication(bool basicBuild) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // 10
     SetLight();                        // 11
     SetFog();                          // 12
-    // 13: designer views: the three CDesignView subwindows are created here once they exist
-    // 14: shader programs of the main window's context (slot 0) are set up here once they exist
-    // 15: air-flow field: created here once it exists
+    createDesignerViews();             // 13
+    SetupShaders(0);                   // 14
+    airFlow = new CAirFlow(boardImage);  // 15
     CreateLocalKite();                 // 16
     startNetworkSession();             // 17
-    // 18: menus: buildMenus() attaches the main menu to the right button here once it exists
+    connectCommandsToNetwork();
+    buildMenus();                      // 18
 }

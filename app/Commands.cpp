@@ -19,7 +19,7 @@ void resetCommandState() {
     designerOn = 0;
 }
 
-// Repeatable keys act only through the step count, every sixth step while held.
+// Held trick keys and edges repeat every sixth step, whatever the frame rate.
 static bool repeatsWhileHeld(uint8_t key) {
     switch (key) {
     case '1': case '2': case '4': case '5': case 'q': case 'w': case 'x': case 'z':

@@ -2,6 +2,7 @@
 
 #include <GL/glut.h>
 
+#include "app/Frame.h"
 #include "kite/Kite.h"
 #include "net/Multiplayer.h"
 #include "render/ScenePass.h"
@@ -9,16 +10,6 @@
 namespace {
 // Height above the rider at which the name floats.
 constexpr float kNameHeight = 3.0f;
-
-// TODO(lead): replace with the frame's shared beginOverlay2D once it lands. Pushes the
-// projection and sets the 1024 x 768 top-left overlay, modelview selected.
-void beginNameOverlay() {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    gluOrtho2D(0, 1024, 768, 0);
-    glMatrixMode(GL_MODELVIEW);
-}
 
 void DrawPlayerName(const CRemotePlayer& player) {
     const CKiteNode* rider = player.kite->node(0);
@@ -43,7 +34,7 @@ void DrawPlayerName(const CRemotePlayer& player) {
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     glColor3f(1.0f, 0.2f, 0.2f);
-    beginNameOverlay();
+    beginOverlay2D();
     glLoadIdentity();
     glRasterPos2d(wx, 768.0 - wy);
     for (const char* c = player.name; *c; ++c) glutBitmapCharacter(GLUT_BITMAP_HELVETICA_18, *c);

@@ -1,7 +1,7 @@
 // One simulation step of the default kite in steady flight. Reads objects/kite.k from
 // the working directory (or next to this program), or the kite named by BREEZORA_KITE.
 // Besides the time per step it reports `realtime_factor`: simulated seconds per
-// wall-clock second on one core (the program needs at least 110 steps per 15 ms tick
+// wall-clock second on one core (per CPU second in the run without /real_time) (the program needs at least 110 steps per 15 ms tick
 // at top speed, about 12 x real time; the target is 500 x).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -62,7 +62,9 @@ void BM_SimulationStep(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()) * kStepSeconds, benchmark::Counter::kIsRate);
     localKite = nullptr;
 }
+// Wall clock (what a user sees) and, for a shared machine, the process's CPU time.
 BENCHMARK(BM_SimulationStep)->UseRealTime();
+BENCHMARK(BM_SimulationStep);
 
 // The same with spray on (the full build): the board and the rider fill the pool,
 // which a frame empties every few steps.

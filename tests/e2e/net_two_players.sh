@@ -5,10 +5,9 @@
 #   - each draws the other's name in red above the remote rider (screenshot),
 #   - a chat line typed into one program's console is printed by the other,
 #   - after 'm' that program sends no more state datagrams (tcpdump on its veth end).
-# Skips (exit 0) when namespaces cannot be made here, and until the frame draws remote
-# players: set READY=1 below (or BREEZORA_NET_E2E=1) to run it.
+# Skips (exit 0) when namespaces cannot be made here; BREEZORA_NET_E2E=0 skips it too.
 set -u
-READY=${BREEZORA_NET_E2E:-0}
+READY=${BREEZORA_NET_E2E:-1}
 
 BUILD_DIR=${BUILD_DIR:-$(pwd)}
 PROGRAM=${BREEZORA_PROGRAM:-$BUILD_DIR/breezora_basic}

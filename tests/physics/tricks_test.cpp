@@ -98,6 +98,28 @@ TEST_F(Tricks, UnsettledPassFallsIntoModeThreeUntilHookedIn) {
     EXPECT_FALSE(strongActive(9));
 }
 
+TEST_F(Tricks, PassStartedOnTheWaterIsLetGoAndEndsWhenHookedIn) {
+    CKite& kite = flyTestKite();
+    handlePassCommand();
+    int letGoAt = -1;
+    for (int step = 1; step <= 2000 && letGoAt < 0; ++step) {
+        simulationStep();
+        if (kite.control->mode == RiderMode::barLetGo) letGoAt = step;
+        ASSERT_NE(kite.control->mode, RiderMode::holdingFirstEnd) << "the bar end never swings round";
+    }
+    EXPECT_EQ(letGoAt, 601);
+    for (int step = 0; step < 500; ++step) simulationStep();
+    EXPECT_EQ(kite.control->mode, RiderMode::barLetGo);
+    EXPECT_TRUE(allFinite(kite));
+    unhooked = 0;  // the (un)hook command
+    kite.applyHookConfiguration(0);
+    simulationStep();
+    EXPECT_EQ(kite.control->mode, RiderMode::riding);
+    simulationStep();
+    EXPECT_TRUE(strongActive(14));
+    EXPECT_TRUE(strongActive(15));
+}
+
 TEST_F(Tricks, SettledPassRunsThroughBothHalves) {
     struct Case {
         float flipRate;

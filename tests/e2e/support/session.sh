@@ -75,17 +75,15 @@ wait_for_exit() {
   wait "$pid" || exit_status=$?
 }
 
-# expect_output DIR TEXT: the program's standard output holds TEXT within 20 s. The
-# window opens early in start-up; a slow machine or a checked build prints later lines
-# some time after it.
+# expect_output DIR TEXT: the program's standard output holds TEXT, now or within 20 s
+# (the window opens before the later start-up steps, such as compiling the full build's
+# shader programs, have printed their lines).
 expect_output() {
-  local tries=0
-  until grep -qF -- "$2" "$1/stdout"; do
-    tries=$((tries + 1))
-    [ $tries -le 200 ] ||
-      fail "stdout lacks \"$2\"; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
+  for _ in $(seq 200); do
+    grep -qF -- "$2" "$1/stdout" && return 0
     sleep 0.1
   done
+  fail "stdout lacks \"$2\"; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
 }
 
 # expect_no_output DIR TEXT: the program's standard output does not hold TEXT.
@@ -105,7 +103,7 @@ check_window() {
 }
 
 # close_and_expect_clean_exit DIR WID: closing the window ends the program with status 0
-# within 5 s.
+# within 10 s (a busy machine may be in the middle of a slow frame).
 close_and_expect_clean_exit() {
   # The close arrives while the program is held up, so that its next timer tick is due
   # in the same pass of the main loop that closes the window, as on a loaded machine.
@@ -113,7 +111,7 @@ close_and_expect_clean_exit() {
   "$BUILD_DIR/close_window" "$2" || fail "could not ask the window to close"
   sleep 0.1
   kill -CONT "$program_pid"
-  wait_for_exit "$program_pid" 5
+  wait_for_exit "$program_pid" 10
   [ "$exit_status" = 0 ] ||
     fail "exit status $exit_status after closing the window; stderr: $(cat "$1/stderr")"
 }

@@ -1,0 +1,241 @@
+// The build's default kite (objects/kite.k, written by gen_kite) flown through the
+// program's own input functions: it parks, steers both ways and climbs back, carries the
+// rider across the wind, and survives a handle pass. A player's pointer sends a stream of
+// motion events, so "the pointer held at x" is a short burst of events at x.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "FlightRunner.h"
+#include "FlightScript.h"
+#include "app/Commands.h"
+#include "kite/Kite.h"
+#include "physics/FlightState.h"
+
+namespace {
+
+constexpr float kSeaLevel = 9.6f;
+constexpr float kHighEnough = kSeaLevel + 20.0f;  // node 9 this far above the sea is flying
+
+const char* defaultKitePath() { return BREEZORA_BUILD_DIR "/objects/kite.k"; }
+
+// One sample per step: what the checks below read.
+struct Sample {
+    double t;
+    Vec3 rider, riderVelocity, centre;  // node 0 and node 9
+    bool airborne;
+    int mode;
+    bool finite;
+};
+
+class DefaultKiteFlight : public ::testing::Test {
+protected:
+    CFlightScript script;
+    std::vector<Sample> samples;
+
+    void event(double t, FlightEventKind kind, int x = 0, int y = 0, uint8_t key = 0) {
+        CFlightEvent e;
+        e.time = t;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        e.key = key;
+        script.events.push_back(e);
+    }
+    // The hand brings the pointer to x and keeps it there: motion events for 0.15 s.
+    void pointerAt(double t, int x, int y = 384) {
+        for (int i = 0; i < 15; ++i) event(t + i * 0.01, FlightEventKind::Mouse, x, y);
+    }
+    void hold(double t, char key) { event(t, FlightEventKind::Hold, 0, 0, uint8_t(key)); }
+    void press(double t, char key) { event(t, FlightEventKind::Key, 0, 0, uint8_t(key)); }
+
+    // Flies the default kite for the given time; onStep runs after every step.
+    void fly(double seconds, const std::function<void(const CKite&)>& onStep = {}) {
+        CKite kite(defaultKitePath());
+        ASSERT_TRUE(kite.hasFixedRoles()) << defaultKitePath();
+        resetFlightSession();
+        startFlight(kite);
+        samples.clear();
+        runFlight(script, stepsForSeconds(seconds), nullptr, 1, [&](long step) {
+            bool finite = true;
+            kite.forEachNode([&](CKiteNode& n, int) {
+                finite = finite && isFinite(n.position) && isFinite(n.velocity);
+            });
+            const CKiteNode& r = *kite.nodes[KiteSlots::rider];
+            samples.push_back({(step + 1) * kStepSeconds, r.position, r.velocity,
+                               kite.nodes[KiteSlots::leadingEdgeMiddle]->position, airborne,
+                               kite.control->mode, finite});
+            if (onStep) onStep(kite);
+        });
+        lastEdgeRatios(kite);
+    }
+
+    const Sample& at(double t) const {
+        long i = std::lround(t / kStepSeconds) - 1;
+        if (i < 0) i = 0;
+        if (i >= long(samples.size())) i = long(samples.size()) - 1;
+        return samples[size_t(i)];
+    }
+
+    float shortestEdge = 0.0f, longestEdge = 0.0f;  // panel edges against their rest, at the end
+    void lastEdgeRatios(const CKite& kite) {
+        shortestEdge = 1e9f;
+        longestEdge = 0.0f;
+        kite.forEachPolygon([&](CKitePolygon& p, int) {
+            for (int i = 0; i < 3; ++i) {
+                float ratio = distance(p.nodes[i]->position, p.nodes[(i + 1) % 3]->position) / p.edgeRest[i];
+                shortestEdge = std::fmin(shortestEdge, ratio);
+                longestEdge = std::fmax(longestEdge, ratio);
+            }
+        });
+    }
+
+    // First time at or after `from` when node 9 is high enough; negative when never.
+    double climbedBackAt(double from) const {
+        for (const Sample& s : samples)
+            if (s.t >= from && s.centre.y >= kHighEnough) return s.t;
+        return -1.0;
+    }
+};
+
+// The node that mirrors node i across the kite's centre plane (z = 0 at the start): the
+// canopy rows run tip to tip, bar ends, feet, bridle points and board ends come in pairs.
+int mirrorNode(int i) {
+    for (int first : {5, 14, 23})
+        if (i >= first && i < first + 9) return first + (first + 8 - i);
+    const int pairs[][2] = {{1, 2}, {3, 4}, {32, 33}, {34, 35}};
+    for (const auto& p : pairs) {
+        if (i == p[0]) return p[1];
+        if (i == p[1]) return p[0];
+    }
+    return i;
+}
+
+// A kite whose two halves differ yaws by itself and rolls over. Node positions and panels
+// are checked with the physics tests of the default kite; here the masses and every line
+// and strong line have their mirror images too.
+TEST(DefaultKiteFile, MassesAndLinesAreMirrorImages) {
+    CKite kite(defaultKitePath());
+    ASSERT_TRUE(kite.hasFixedRoles());
+    kite.forEachNode([&](CKiteNode& n, int i) {
+        const CKiteNode* m = kite.node(mirrorNode(i));
+        ASSERT_NE(m, nullptr) << i;
+        EXPECT_EQ(n.mass, m->mass) << i;
+    });
+    auto expectMirroredPairs = [&](auto forEach, const char* what) {
+        std::set<std::pair<int, int>> links;
+        auto ordered = [](int a, int b) { return std::make_pair(std::min(a, b), std::max(a, b)); };
+        forEach([&](const CKiteLine& l, int) { links.insert(ordered(l.indexA, l.indexB)); });
+        for (auto link : links) {
+            auto m = ordered(mirrorNode(link.first), mirrorNode(link.second));
+            EXPECT_TRUE(links.count(m)) << what << " " << link.first << " " << link.second;
+        }
+    };
+    expectMirroredPairs([&](auto f) { kite.forEachLine(f); }, "line");
+    expectMirroredPairs([&](auto f) { kite.forEachStrongLine(f); }, "strong line");
+}
+
+// The canopy picture runs along the chord (s, trailing edge 0, short of the tube seam at
+// the leading edge) and across the span (t, tip to tip); everything else is untextured.
+TEST(DefaultKiteFile, CanopyPictureCoordinates) {
+    CKite kite(defaultKitePath());
+    ASSERT_TRUE(kite.hasFixedRoles());
+    struct Row {
+        int first;
+        float s;
+    } rows[] = {{5, 0.9f}, {14, 0.45f}, {23, 0.0f}};
+    for (const Row& row : rows)
+        for (int i = 0; i < 9; ++i) {
+            const CKiteNode& n = *kite.nodes[row.first + i];
+            EXPECT_FLOAT_EQ(n.texS, row.s) << row.first + i;
+            EXPECT_LT(n.texS, 0.91f);
+            EXPECT_FLOAT_EQ(n.texT, i / 8.0f) << row.first + i;
+        }
+    for (int i : {0, 1, 2, 3, 4, 32, 33, 34, 35, 36}) EXPECT_EQ(kite.nodes[i]->texS, -1.0f) << i;
+}
+
+TEST_F(DefaultKiteFlight, ParksHighWithTheRiderHeldOnTheWater) {
+    fly(120.0);
+    bool finite = true;
+    float lowest = 1e9f;
+    for (const Sample& s : samples) {
+        finite = finite && s.finite;
+        if (s.t >= 60.0) lowest = std::fmin(lowest, s.centre.y);
+    }
+    EXPECT_TRUE(finite);
+    EXPECT_GE(lowest, kHighEnough) << "node 9 over the last minute";
+    EXPECT_GE(shortestEdge, 0.7f);
+    EXPECT_LE(longestEdge, 1.4f);
+    double drift = (at(120.0).rider.x - at(60.0).rider.x) / 60.0;
+    EXPECT_LT(drift, 15.0) << "rider's mean downwind speed";
+    EXPECT_GT(drift, 0.0) << "the kite pulls the rider downwind";
+}
+
+TEST_F(DefaultKiteFlight, SteersEitherWayAndClimbsBackFromTheSide) {
+    struct Case {
+        int x;
+        float side;  // sign of node 9's move across the wind
+    } cases[] = {{850, -1.0f}, {174, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        script = {};
+        pointerAt(20.0, c.x);
+        pointerAt(22.0, 512);
+        fly(32.0);
+        float moved = at(22.0).centre.z - at(20.0).centre.z;
+        EXPECT_GE(moved * c.side, 3.0f) << "node 9 across the wind in 2 s";
+        double back = climbedBackAt(22.2);
+        EXPECT_GE(back, 0.0) << "never climbed back";
+        EXPECT_LE(back - 22.0, 10.0);
+    }
+}
+
+TEST_F(DefaultKiteFlight, CarriesTheRiderAcrossTheWindOnTheEdge) {
+    // The kite held off to one side or the other, the progressive edge held: the rider
+    // runs across the wind on the water while the kite keeps flying.
+    for (int x : {650, 374}) {
+        SCOPED_TRACE(x);
+        script = {};
+        pointerAt(10.0, x);
+        hold(10.5, 'x');
+        fly(40.5);
+        float across = std::fabs(at(40.5).rider.z - at(10.5).rider.z);
+        EXPECT_GE(across, 45.0f) << "rider across the wind in 30 s";
+        int inAir = 0, riding = 0;
+        for (const Sample& s : samples)
+            if (s.t > 10.5) {
+                ++riding;
+                inAir += s.airborne;
+            }
+        EXPECT_LT(inAir * 2, riding) << "mostly on the water";
+        EXPECT_GT(at(40.5).centre.y, kSeaLevel + 10.0f) << "the kite still flies";
+    }
+}
+
+TEST_F(DefaultKiteFlight, HandlePassOnTheWaterThenHookedInAgain) {
+    press(20.0, '3');
+    std::vector<int> modes;
+    bool hookedAgain = false;
+    fly(30.0, [&](const CKite& kite) {
+        int mode = kite.control->mode;
+        if (modes.empty() || modes.back() != mode) modes.push_back(mode);
+        // The player hooks in as soon as the pass is over.
+        if (!hookedAgain && modes.size() > 1 && mode == 0 && unhooked == 1) {
+            onKey('u');
+            onKeyUp('u');
+            hookedAgain = true;
+        }
+    });
+    EXPECT_EQ(modes, (std::vector<int>{0, 1, 2, 0}));
+    ASSERT_TRUE(hookedAgain);
+    EXPECT_EQ(unhooked, 0);
+    double back = climbedBackAt(22.0);
+    EXPECT_GE(back, 0.0) << "the kite did not fly on after the pass";
+    EXPECT_GE(at(30.0).centre.y, kHighEnough);
+}
+
+}  // namespace
