@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -55,7 +56,8 @@ std::string smallKiteText(float h) {
 }
 
 std::string writeSmallKiteFile(const std::string& name, float riderHeight) {
-    std::string path = testing::TempDir() + name;
+    // Per process: ctest runs test cases in parallel processes that write the same name.
+    std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
     FILE* f = std::fopen(path.c_str(), "w");
     EXPECT_NE(f, nullptr) << path;
     if (!f) return path;
