@@ -5,22 +5,14 @@
 #include "model3ds/Rider.h"
 #include "model3ds/TriangleSink_gl.h"
 #include "render/Bitmap.h"
+#include "render/Textures.h"
 
 namespace {
 GLuint UploadRiderTexture() {
-    GLuint name = 0;
-    glGenTextures(1, &name);
     // A picture that fails to load stays zero-filled: the figure is then untextured.
     auto picture = std::make_unique<CBitmap>();
     ReadBitmap(kRiderTexturePath, *picture);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kBitmapSize, kBitmapSize, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture->pixels);
-    return name;
+    return CreateTexture(picture->pixels, kBitmapSize, kBitmapSize);
 }
 }  // namespace
 

@@ -89,16 +89,8 @@ void bindFixedUnits() {
     auto bumpMap = std::make_unique<CBitmap>();
     ReadBitmap("objects/bumpmap.bmp", *bumpMap);
     glActiveTexture(GL_TEXTURE0 + kBumpMapUnit);
-    GLuint bumpTexture = 0;
-    glGenTextures(1, &bumpTexture);
-    glBindTexture(GL_TEXTURE_2D, bumpTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     // The size is fixed whatever the file declares: the pixel block is always 256 x 256.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kBumpMapSize, kBumpMapSize, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bumpMap->pixels);
+    CreateTexture(bumpMap->pixels, kBumpMapSize, kBumpMapSize);
     glActiveTexture(GL_TEXTURE0 + kRefractionUnit);
     glBindTexture(GL_TEXTURE_2D, refractionTexture);
     glActiveTexture(GL_TEXTURE0);
