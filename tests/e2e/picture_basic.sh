@@ -17,11 +17,14 @@ start_x_server
 dir=$(make_run_dir picture_basic)
 start_program breezora_basic "$dir"
 wait_for_window "$dir"
+# A player's pointer rests in the window: near the middle it keeps the kite steady with
+# the bar at its usual reach (until the first pointer event the bar sits at its designed
+# length, where the kite does not hold its height). X starts the pointer at the exact
+# middle, which would send no event, hence y 400. Keys go to the window under it.
+xdotool mousemove 512 400
 sleep 5
 import -window root "$trailing_shot"
-# The pointer at the middle of the window keeps the kite steady; keys go to the window
-# under it.
-xdotool mousemove 512 400 key e
+xdotool key e
 sleep 1.5
 import -window root "$kite_shot"
 
