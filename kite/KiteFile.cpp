@@ -155,6 +155,8 @@ void readKiteFile(CKite& kite, const char* path) {
         atLineStart = std::strchr(buffer, '\n') != nullptr;
         if (!reader.readLine(buffer, lineNumber)) break;
     }
+    // A path that opens but cannot be read (a folder, a failing disk) is as good as missing.
+    if (std::ferror(f)) std::printf("could not open %s\n", path);
     std::fclose(f);
 }
 
