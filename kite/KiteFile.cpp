@@ -164,6 +164,8 @@ void readKiteFile(CKite& kite, const char* path) {
         atLineStart = std::strchr(buffer, '\n') != nullptr;
         if (!reader.readLine(buffer, lineNumber)) break;
     }
+    // A path that opens but cannot be read (a folder, a failing disk) is as good as missing.
+    if (std::ferror(f)) std::printf("could not open %s\n", path);
     std::fclose(f);
 }
 
@@ -194,9 +196,7 @@ bool failSave() {
     std::printf("Instellingen konden niet opgeslagen worden\n");
     return false;
 }
-}  // namespace
 
-namespace {
 // Permissions a newly created file gets under the process's file-creation mask, so a
 // saved kite is as readable as any other file the user makes.
 mode_t newFileMode() {
@@ -242,8 +242,8 @@ namespace {
 // The name field of the save dialog holds up to this many characters.
 constexpr size_t kMaxPathLength = 260;
 
-// One answer line without its line end; false on end of input or an over-long name
-// (the rest of such a line is dropped, the name is not usable).
+// One answer line without its line end; false at the end of input. An over-long name
+// is not usable: its whole line is dropped and the answer is empty.
 bool readAnswer(FILE* in, std::string& answer) {
     answer.clear();
     if (!in) return false;

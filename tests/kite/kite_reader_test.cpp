@@ -5,6 +5,7 @@
 #include "kite/Kite.h"
 #include "support/ConsoleCapture.h"
 #include "support/KiteFixtures.h"
+#include "support/TempFiles.h"
 
 namespace {
 
@@ -136,6 +137,14 @@ TEST(KiteReader, MissingFileSaysSoAndLeavesTheKiteEmpty) {
     EXPECT_EQ(kite.control, nullptr);
     EXPECT_EQ(kite.trick, nullptr);
     EXPECT_FALSE(kite.hasFixedRoles());
+}
+
+TEST(KiteReader, UnreadablePathSaysSo) {
+    CTempDir dir;  // a folder opens on some systems but never reads
+    CConsoleCapture console;
+    CKite kite(dir.path().c_str());
+    EXPECT_EQ(console.take(), "could not open " + dir.path() + "\n");
+    EXPECT_EQ(kite.nodeCount, 0);
 }
 
 // Bad records are skipped with one console line that names the file's line, and

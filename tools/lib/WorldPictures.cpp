@@ -90,8 +90,9 @@ const CTileWave kRipples[] = {
     {8, 2, 1.00f, 0.0f},    {12, -3, 0.70f, 1.3f}, {5, 4, 1.30f, 2.2f},  {17, 5, 0.40f, 4.0f},
     {23, -7, 0.30f, 0.9f},  {10, 9, 0.35f, 3.1f},  {31, 3, 0.18f, 5.5f}, {3, -2, 1.60f, 2.8f},
 };
-// Steepest slope of the sum, so that the normals lean at most about 30 degrees.
-constexpr float kRippleScale = 0.42f / 1.4f;
+// Scales the summed slopes so that the normals lean about 8 degrees on average and
+// at most about 25.
+constexpr float kRippleScale = 0.45f;
 }  // namespace
 
 CPicture PaintWaveNormals() {
