@@ -8,18 +8,11 @@
 #include "kite/BarPose.h"
 #include "kite/Kite.h"
 #include "model3ds/Rider.h"
+#include "render/Material_gl.h"
 
 namespace {
 
 void vertex(const Vec3& v) { glVertex3f(v.x, v.y, v.z); }
-
-void setMaterial(const GLfloat specular[4], const GLfloat ambient[4], const GLfloat diffuse[4],
-                 GLfloat shininess) {
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
-}
 
 // The untextured panel shading runs black, dark red, white around the corners.
 void cornerColour(int corner) {

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "app/Camera.h"
+#include "render/Material_gl.h"
 #include "render/Shaders.h"
 #include "render/TerrainChunks.h"
 #include "render/TerrainMesh.h"
@@ -21,10 +22,7 @@ void setTerrainMaterial() {
     const GLfloat specular[] = {0.4f, 0.4f, 0.4f, 1.0f};
     const GLfloat ambient[] = {0.6f, 0.6f, 0.6f, 1.0f};
     const GLfloat diffuse[] = {0.8f, 0.8f, 0.8f, 1.0f};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 1.0f);
+    setMaterial(specular, ambient, diffuse, 1.0f);
 }
 
 // Block bounds of the compiled terrain, for leaving out blocks a pass cannot show.

@@ -21,15 +21,6 @@ press() {
   done
 }
 
-# wait_for_output DIR TEXT: the line shows up within 10 s.
-wait_for_output() {
-  for _ in $(seq 100); do
-    grep -qF -- "$2" "$1/stdout" && return 0
-    sleep 0.1
-  done
-  fail "stdout lacks \"$2\" after 10 s; stdout: $(cat "$1/stdout") stderr: $(cat "$1/stderr")"
-}
-
 records() { grep -c "^\\.$2" "$1" || true; }
 
 dir=$(make_run_dir typed)
@@ -48,15 +39,15 @@ sleep 1
 xdotool mousemove 600 400 mousemove 600 412
 sleep 1
 xdotool click 3
-wait_for_output "$dir" "windspeed:  25"
+expect_output "$dir" "windspeed:  25"
 
 press r
-wait_for_output "$dir" "windspeed:  26"
+expect_output "$dir" "windspeed:  26"
 press f f
-wait_for_output "$dir" "windspeed:  24"
+expect_output "$dir" "windspeed:  24"
 
 press Return
-wait_for_output "$dir" "chat: hello from the console"
+expect_output "$dir" "chat: hello from the console"
 
 press p
 for _ in $(seq 100); do [ -s "$dir/saved.k" ] && break; sleep 0.1; done
@@ -68,8 +59,8 @@ done
 
 # The console is now at its end: Enter and 'p' answer empty and the loop goes on.
 press Return p f f
-wait_for_output "$dir" "failed to browse file"
-wait_for_output "$dir" "windspeed:  22"
+expect_output "$dir" "failed to browse file"
+expect_output "$dir" "windspeed:  22"
 kill -0 "$program_pid" || fail "program ended; stderr: $(cat "$dir/stderr")"
 close_and_expect_clean_exit "$dir" "$window"
 echo "commands_window: menu, keys, chat and save work on the window"
