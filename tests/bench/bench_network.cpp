@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -23,8 +25,22 @@ constexpr int kPeers = 31;
 int benchNow = 1000;
 int benchClock() { return benchNow; }
 
+// The benchmark's player list and kite file live in a directory of its own, removed on exit.
+struct BenchDir {
+    std::string path;
+    BenchDir() {
+        char pattern[] = "/tmp/bench_network_XXXXXX";
+        if (mkdtemp(pattern)) path = pattern;
+    }
+    ~BenchDir() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::string writeFile(const std::string& name, const std::string& text) {
-    std::string path = "/tmp/bench_network_" + std::to_string(getpid()) + "_" + name;
+    static BenchDir dir;
+    std::string path = dir.path + "/" + name;
     FILE* f = fopen(path.c_str(), "w");
     if (f) {
         fputs(text.c_str(), f);
