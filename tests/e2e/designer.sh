@@ -101,6 +101,9 @@ for program in breezora breezora_basic; do
   printf '%s\n%s\n' "$dir/before.k" "$dir/edited.k" >"$dir/input"
   start_program_with_input "$program" "$dir" "$dir/input"
   wait_for_window "$dir"
+  # Paused from the start, the kite changes only through the edits, and the rider stays
+  # by the kite's designed place, so the kite snapped onto its design is in the picture.
+  xdotool key d
   # The pointer crosses the hidden views' single pixels: that picks nothing.
   for x in "${view_x[@]}"; do
     xdotool mousemove "$x" 0
@@ -118,8 +121,7 @@ for program in breezora breezora_basic; do
   xdotool key s
   expect_children "$window" "${view_geometry[@]}"
 
-  # Paused, the kite changes only through the edits; 'p' saves the untouched design.
-  xdotool key d
+  # 'p' saves the untouched design.
   xdotool key p
   for _ in $(seq 50); do [ -s "$dir/before.k" ] && break; sleep 0.1; done
   [ -s "$dir/before.k" ] || fail "'p' saved nothing; stdout: $(cat "$dir/stdout")"
@@ -154,12 +156,16 @@ for program in breezora breezora_basic; do
   read -r n bx by <<<"$(marker "$work/selected.png" 2 blue)"
   [ "$n" -ge 100 ] || fail "$program: no blue point after the click ($n pixels)"
 
-  # Snap the kite onto its design, and look at the main picture.
+  # Snap the kite onto its design, and look at the main picture with the views hidden (the
+  # canopy stands high in it, where the views are); the views keep their selection.
   xdotool key l
+  xdotool key s
   sleep 1
-  shot "$work/before1.png"
+  shot "$work/before1-main.png"
   sleep 1
-  shot "$work/before2.png"
+  shot "$work/before2-main.png"
+  xdotool key s
+  sleep 1
   xdotool key --delay 30 --repeat "$presses" Left
   xdotool key l
   sleep 1
@@ -168,10 +174,11 @@ for program in breezora breezora_basic; do
   [ "$n" -ge 100 ] || fail "$program: the selection was lost while editing"
   moved=$(( (ax - bx) * (ax - bx) + (ay - by) * (ay - by) ))
   [ "$moved" -ge 9 ] || fail "$program: the selected node did not move in the view ($bx,$by -> $ax,$ay)"
-  # The main picture below the views.
-  for name in before1 before2 after; do
-    convert "$work/$name.png" -crop 1024x568+0+200 +repage "$work/$name-main.png"
-  done
+  xdotool key s
+  sleep 1
+  shot "$work/after-main.png"
+  xdotool key s
+  sleep 0.5
   still=$(main_difference before1 before2)
   changed=$(main_difference before1 after)
   echo "main picture: $still pixels differ at rest, $changed after the edit"

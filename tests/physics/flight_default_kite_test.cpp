@@ -12,9 +12,12 @@
 
 #include "FlightRunner.h"
 #include "FlightScript.h"
+#include "Manoeuvres.h"
 #include "app/Commands.h"
+#include "app/Globals.h"
 #include "kite/Kite.h"
 #include "physics/FlightState.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
@@ -194,17 +197,31 @@ TEST_F(DefaultKiteFlight, SteersEitherWayAndClimbsBackFromTheSide) {
     }
 }
 
+// Wherever the hand holds the bar, drawn in or let out, the parked kite stays in the sky.
+TEST_F(DefaultKiteFlight, HoldsItsHeightWithTheBarAnywhere) {
+    for (int y : {0, 192, 384, 576, 768}) {
+        SCOPED_TRACE(y);
+        script = {};
+        pointerAt(0.0, 512, y);
+        fly(60.0);
+        float lowest = 1e9f;
+        for (const Sample& s : samples)
+            if (s.t >= 30.0) lowest = std::fmin(lowest, s.centre.y);
+        EXPECT_GE(lowest, kSeaLevel + 15.0f) << "node 9 over the last 30 s";
+    }
+}
+
 TEST_F(DefaultKiteFlight, CarriesTheRiderAcrossTheWindOnTheEdge) {
-    // The kite held off to one side or the other, the progressive edge held: the rider
-    // runs across the wind on the water while the kite keeps flying.
-    for (int x : {650, 374}) {
+    // The kite held off to one side or the other with the bar drawn in, the progressive
+    // edge held: the rider runs across the wind on the water while the kite keeps flying.
+    for (int x : {700, 324}) {
         SCOPED_TRACE(x);
         script = {};
-        pointerAt(10.0, x);
+        pointerAt(10.0, x, 768);
         hold(10.5, 'x');
         fly(40.5);
         float across = std::fabs(at(40.5).rider.z - at(10.5).rider.z);
-        EXPECT_GE(across, 45.0f) << "rider across the wind in 30 s";
+        EXPECT_GE(across, 100.0f) << "rider across the wind in 30 s";
         int inAir = 0, riding = 0;
         for (const Sample& s : samples)
             if (s.t > 10.5) {
@@ -214,6 +231,91 @@ TEST_F(DefaultKiteFlight, CarriesTheRiderAcrossTheWindOnTheEdge) {
         EXPECT_LT(inAir * 2, riding) << "mostly on the water";
         EXPECT_GT(at(40.5).centre.y, kSeaLevel + 10.0f) << "the kite still flies";
     }
+}
+
+// In a strong wind (eight presses of 'r' raise it from 48 to 64) the kite drags the rider
+// downwind fast; holding the progressive edge turns that speed upwards and the kite's
+// pull carries the rider into the air. Twelve pops, one every 5 s: some of them lift the
+// rider above y = 19, and each of those prints the jump statistics on landing.
+TEST_F(DefaultKiteFlight, PopsIntoJumpsFromTheEdgeInAStrongWind) {
+    for (int i = 0; i < 8; ++i) press(1.0 + 0.1 * i, 'r');
+    for (int i = 0; i < 12; ++i) {
+        hold(15.0 + 5 * i, 'x');
+        event(16.0 + 5 * i, FlightEventKind::Release, 0, 0, 'x');
+    }
+    int high = 0;
+    bool wasAirborne = false;
+    float top = 0.0f;
+    CConsoleCapture console;
+    fly(75.0, [&](const CKite& kite) {
+        if (airborne) top = std::fmax(top, kite.nodes[KiteSlots::rider]->position.y);
+        if (wasAirborne && !airborne) {
+            high += top > 19.0f;
+            top = 0.0f;
+        }
+        wasAirborne = airborne;
+    });
+    std::string said = console.take();
+    EXPECT_EQ(windSpeed, 64.0f);
+    EXPECT_GE(high, 1) << "jumps above y = 19";
+    EXPECT_EQ(countOccurrences(said, "max acceleration: "), high) << said;
+    for (const Sample& s : samples) ASSERT_TRUE(s.finite) << s.t;
+}
+
+// Sends (see CSend) in a wind of 64, started at 15 s, with the progressive edge held.
+class DefaultKiteSends : public DefaultKiteFlight {
+protected:
+    // Sets the script for the send; returns the flight's length.
+    double scriptSend(const CSend& send) {
+        CManoeuvres m;
+        m.raiseWind(64.0f);
+        double letGo = addSend(m, 15.0, send, true);
+        script = m.script();
+        return letGo + 3.0;
+    }
+};
+
+// How many of the varied sends lift the rider above y = 19 and print the statistics.
+TEST_F(DefaultKiteSends, SomeSendsLiftTheRiderIntoJumps) {
+    int jumps = 0, statistics = 0;
+    for (const CSend& send : variedSends()) {
+        double seconds = scriptSend(send);
+        float top = 0.0f;
+        CConsoleCapture console;
+        fly(seconds, [&](const CKite& kite) { top = std::fmax(top, kite.nodes[KiteSlots::rider]->position.y); });
+        std::string said = console.take();
+        jumps += top > 19.0f;
+        statistics += countOccurrences(said, "max acceleration: ") > 0;
+        EXPECT_EQ(countOccurrences(said, "max acceleration: ") > 0, top > 19.0f) << said;
+        for (const Sample& s : samples) ASSERT_TRUE(s.finite) << s.t;
+    }
+    EXPECT_GE(jumps, 5) << "of " << variedSends().size() << " sends";
+    EXPECT_EQ(statistics, jumps);
+}
+
+// A flip ('1') started as soon as the rider leaves the water after a send: in some of the
+// sends the rider is still in the air, above the sea, when the flip's turn is over.
+TEST_F(DefaultKiteSends, FlipStartedAtTakeOffCanCompleteInTheAir) {
+    int started = 0, completedInAir = 0;
+    for (const CSend& send : variedSends()) {
+        double seconds = scriptSend(send);
+        bool pressed = false, flipping = false;
+        fly(seconds, [&](const CKite& kite) {
+            const CKiteNode& rider = *kite.nodes[KiteSlots::rider];
+            if (airborne && !pressed && rider.position.y > 14.6f && rider.velocity.y > 0.0f) {
+                onKey('1');
+                onKeyUp('1');
+                pressed = flipping = true;
+                ++started;
+            }
+            if (flipping && kite.trick->trickRate1 == 0.0f) {
+                flipping = false;
+                completedInAir += airborne && rider.position.y > 15.0f;
+            }
+        });
+    }
+    EXPECT_GT(started, 0);
+    EXPECT_GE(completedInAir, 1) << "of " << started << " flips";
 }
 
 TEST_F(DefaultKiteFlight, HandlePassOnTheWaterThenHookedInAgain) {

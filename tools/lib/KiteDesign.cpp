@@ -29,6 +29,7 @@ const Parameter kParameters[] = {
     {"arcRadius", &CKiteDesign::arcRadius},
     {"arcHalfAngle", &CKiteDesign::arcHalfAngle},
     {"reflex", &CKiteDesign::reflex},
+    {"centreNotch", &CKiteDesign::centreNotch},
     {"bridleDrop", &CKiteDesign::bridleDrop},
     {"bridleAft", &CKiteDesign::bridleAft},
     {"barDistance", &CKiteDesign::barDistance},
@@ -85,6 +86,7 @@ void canopyStation(const CKiteDesign& d, const Frame& f, int i, Vec3 row[3]) {
     row[0] = onArc + chordDir * (0.5f * chord);
     row[1] = onArc - local * (d.reflex * chord);
     row[2] = onArc - chordDir * (0.5f * chord);
+    if (i == kStations / 2) row[2] = row[2] + chordDir * (d.centreNotch * chord);
 }
 
 struct Layout {
@@ -235,7 +237,9 @@ void writeKiteDesign(FILE* f, const CKiteDesign& d) {
                     "Records start with a dot in the first column; every other line is a comment.\n"
                     "Nodes: x y z, file mass, texture t (across the span), texture s (along the chord).\n");
     writeNodes(f, k, 0, 4, "Rider, bar and feet: node 0 rider, 1-2 bar ends, 3-4 foot points");
-    writeNodes(f, k, 5, 31, "Canopy: 5-13 leading edge, 14-22 middle row, 23-31 trailing edge");
+    writeNodes(f, k, 5, 31,
+               "Canopy: 5-13 leading edge, 14-22 middle row, 23-31 trailing edge (27, its middle,\n"
+               "sits forward in a notch: the boost from speed along 9 -> 27 stays tame while parked)");
     writeNodes(f, k, 32, 33, "Front-line bridle points of the two halves");
     writeNodes(f, k, 34, 36, "Board: 34-35 board ends, 36 board-normal point");
     writePanels(f);
