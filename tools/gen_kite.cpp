@@ -15,12 +15,19 @@
 //   arcHalfAngle    angle of the tip stations on that arc
 //   reflex          middle row (nodes 14 to 22) moved towards the rider, share of the
 //                   local chord; holds the canopy's pitch
+//   centreNotch     node 27 (the trailing edge's middle) moved towards node 9, share of
+//                   the centre chord: tames the boost a rider dragged downwind feeds,
+//                   so that a light rider can be parked
 //   bridleDrop      distance of the front-line bridle points below the leading edge
 //   bridleAft       the bridle points moved along the chord towards the trailing edge
 //   barDistance     distance of the bar ends from the rider (the pointer at the window's
 //                   centre holds them about a fifth further out)
 //   barHalfWidth    half the bar's width
-//   riderMass ...   file masses of the rider, bar ends, feet, board, canopy and bridle
+//   riderMass ...   file masses of the rider, bar ends, feet, board, canopy and bridle;
+//                   the lighter the rider, the faster across the wind and the higher
+//                   the jumps, and the faster a parked kite drags the rider downwind
+//
+// tools/kite_trial.cpp flies a design through every manoeuvre and prints the figures.
 //
 // Slot roles: node 0 rider, 1-2 bar ends, 3-4 foot points, 5-13 leading edge (9 in the
 // middle), 14-22 middle row, 23-31 trailing edge (27 in the middle), 32-33 the front-line
