@@ -214,7 +214,7 @@ TEST_F(DefaultKiteFlight, HoldsItsHeightWithTheBarAnywhere) {
 TEST_F(DefaultKiteFlight, CarriesTheRiderAcrossTheWindOnTheEdge) {
     // The kite held off to one side or the other with the bar drawn in, the progressive
     // edge held: the rider runs across the wind on the water while the kite keeps flying.
-    for (int x : {700, 324}) {
+    for (int x : {650, 374}) {
         SCOPED_TRACE(x);
         script = {};
         pointerAt(10.0, x, 768);
