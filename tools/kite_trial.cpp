@@ -86,7 +86,10 @@ float upwardPullOf(const CKite& kite) {
     return up;
 }
 
-Trace fly(const CManoeuvres& inputs, double seconds, const std::function<void(CKite&, long)>& hook = {}) {
+// untouched: no pointer event before the script's first one, as in the program until the
+// hand moves the mouse: the bar rests at steer 1 and power 1, not at the window's centre.
+Trace fly(const CManoeuvres& inputs, double seconds, const std::function<void(CKite&, long)>& hook = {},
+          bool untouched = false) {
     CKite kite(kitePath.c_str());
     if (!kite.hasFixedRoles()) {
         std::fprintf(stderr, "kite_trial: %s is not a usable kite\n", kitePath.c_str());
@@ -94,6 +97,10 @@ Trace fly(const CManoeuvres& inputs, double seconds, const std::function<void(CK
     }
     resetFlightSession();
     startFlight(kite);
+    if (untouched) {
+        kite.control->steer = 1.0f;
+        kite.control->power = 1.0f;
+    }
     Trace tr;
     bool wasAirborne = false;
     float top = 0;
@@ -314,6 +321,61 @@ void shape() {
     });
 }
 
+// The program's start: nobody touches the mouse for 30 s. Node 9's lowest point from 3 s.
+float launch(bool print) {
+    float low = lowestFrom(fly({}, 30.0, {}, true).centre, 3.0);
+    if (print) say("launch: with the mouse untouched node 9 stays above %.1f from 3 s to 30 s\n", low);
+    return low;
+}
+
+// A hand is never still: 20 parked flights of 60 s, each with its own stream of pointer
+// events near the centre at irregular moments. How many keep node 9 above 15 units over
+// the sea for the last 40 s, and the lowest point of the worst one.
+int jitter(int runs, bool print) {
+    int kept = 0;
+    float worst = 1e9f;
+    std::srand(1);
+    for (int run = 0; run < runs; ++run) {
+        CManoeuvres m;
+        // The pointer enters the window somewhere, then the hand brings it to the centre.
+        double enter = 0.3 * run;
+        m.pointer(enter, std::rand() % 1024, std::rand() % 768);
+        for (double t = enter + 0.2; t < 60.0; t += 0.02 + 0.001 * (std::rand() % 180))
+            m.pointer(t, 512 + std::rand() % 7 - 3, 384 + std::rand() % 7 - 3);
+        float low = lowestFrom(fly(m, 60.0, {}, true).centre, 3.0);
+        kept += low >= kSea + 15.0f;
+        worst = std::fmin(worst, low);
+    }
+    if (print) say("jitter: %d of %d flights from the start with an unsteady hand stay up; the worst dips to %.1f\n", kept, runs, worst);
+    return kept;
+}
+
+// The window test's steering with an unsteady hand: 20 flights, the pointer near the centre
+// until 60 s, then held at 850 for 2 s and at 174 for 3 s. Node 9's move across the wind
+// against the rider in each phase (the camera follows the rider).
+void jitterSteer() {
+    std::srand(2);
+    int both = 0;
+    for (int run = 0; run < 20; ++run) {
+        CManoeuvres m;
+        m.pointer(0.0, 512, 778);
+        auto hand = [&](double from, double to, int x) {
+            for (double t = from; t < to; t += 0.02 + 0.001 * (std::rand() % 60))
+                m.pointer(t, x + std::rand() % 3 - 1, 384);
+        };
+        hand(0.2 * run, 60.0, 512);
+        hand(60.0, 62.0, 850);
+        hand(62.0, 65.0, 174);
+        Trace tr = fly(m, 65.0);
+        auto offset = [&](double t) { return tr.centre[at(t)].z - tr.rider[at(t)].z; };
+        float right = offset(62.0) - offset(60.0), left = offset(65.0) - offset(62.0);
+        both += right < -3.0f && left > 3.0f;
+        say("jittersteer: run %2d: node 9 against the rider %+.1f then %+.1f; lowest %.1f\n", run, right, left,
+            lowestFrom(tr.centre, 30.0));
+    }
+    say("jittersteer: %d of 20 go right then left by more than 3\n", both);
+}
+
 std::vector<double> passStarts() {
     std::vector<double> starts;
     for (double t = 20; t < 80; t += 2.5) starts.push_back(t);
@@ -329,10 +391,13 @@ void score() {
     float lowest = powers();
     int popped[3] = {pops(56, false), pops(60, false), pops(64, false)};
     int passed = passes({20.0, 25.0, 30.0, 35.0}, false);
+    float launched = launch(false);
+    int steady = jitter(10, false);
     std::fclose(report);
     report = shown;
-    say("score low %.1f drift %.2f edges %d steers %d ride %.1f %.1f pops %d %d %d pass %d powers %.1f\n", p.low,
-        p.drift, p.edgesHold, steers, left, right, popped[0], popped[1], popped[2], passed, lowest);
+    say("score low %.1f drift %.2f edges %d steers %d ride %.1f %.1f pops %d %d %d pass %d powers %.1f launch %.1f jitter %d\n",
+        p.low, p.drift, p.edgesHold, steers, left, right, popped[0], popped[1], popped[2], passed, lowest, launched,
+        steady);
 }
 
 bool runTrial(const std::string& name) {
@@ -347,6 +412,9 @@ bool runTrial(const std::string& name) {
     else if (name == "passes") passes(passStarts(), true);
     else if (name == "unhooked") unhookedFlight();
     else if (name == "shape") shape();
+    else if (name == "jitter") jitter(40, true);
+    else if (name == "jittersteer") jitterSteer();
+    else if (name == "launch") launch(true);
     else if (name == "score") score();
     else return false;
     return true;
