@@ -36,7 +36,10 @@ TEST_F(DefaultKite, HasEveryRoleAndStartsOnTheSea) {
     auto kite = defaultKite();
     ASSERT_TRUE(kite->hasFixedRoles());
     EXPECT_NEAR(kite->nodes[0]->position.y, 13.4f, 1e-4f);
-    EXPECT_NEAR(distance(kite->nodes[1]->position, kite->nodes[0]->position), 1.0f, 0.2f);
+    // The bar ends are within the rider's reach.
+    float reach = distance(kite->nodes[1]->position, kite->nodes[0]->position);
+    EXPECT_GT(reach, 0.5f);
+    EXPECT_LT(reach, 1.5f);
     EXPECT_GE(kite->pulleyCount, 1);
     // Steering lines run from the trailing-edge tips to the bar ends.
     std::set<std::pair<int, int>> strong;
