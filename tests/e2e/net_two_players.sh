@@ -5,7 +5,7 @@
 #   - each draws the other's name in red above the remote rider (screenshot),
 #   - a chat line typed into one program's console is printed by the other,
 #   - after 'm' that program sends no more state datagrams (tcpdump on its veth end).
-# Skips (exit 0) when namespaces cannot be made here; BREEZORA_NET_E2E=0 skips it too.
+# Skips (exit 0) when namespaces cannot be made or entered here; BREEZORA_NET_E2E=0 skips it too.
 set -u
 READY=${BREEZORA_NET_E2E:-1}
 
@@ -43,6 +43,8 @@ cleanup() {
 
 ip netns add "$nsA" 2>/dev/null || { rm -rf "$work"; skip "ip netns add is not permitted here"; }
 trap cleanup EXIT
+# Some containers let a namespace be made but not entered (no private mounts for it).
+ip netns exec "$nsA" true 2>/dev/null || skip "ip netns exec is not permitted here"
 ip netns add "$nsB" || { echo "FAIL: second namespace"; exit 1; }
 ip link add "$vethA" type veth peer name "$vethB" || { echo "FAIL: veth pair"; exit 1; }
 ip link set "$vethA" netns "$nsA"
