@@ -71,7 +71,8 @@ bool ApplyRemoteState(CKite& kite, const CStateValues& values) {
     return true;
 }
 
-void InterpolateRemoteKite(CKite& kite) {
+namespace {
+void interpolateNodes(CKite& kite) {
     uint32_t d0 = interval(kite, 0), d1 = interval(kite, 1), d2 = interval(kite, 2);
     // The curve needs four received shapes and three non-zero intervals between them;
     // before that the weights are undefined, so the newest shape stands in.
@@ -95,4 +96,25 @@ void InterpolateRemoteKite(CKite& kite) {
         Vec3 m1 = 0.5f * (p1 - p2) + 0.5f * ratioNewer * (p0 - p1);
         n.position = h00 * p2 + h01 * p1 + h10 * m0 + h11 * m1;
     });
+}
+
+// Pulley positions do not travel in the datagram, so a remote kite's pulleys would stay
+// where the kite file put them and their ropes would stretch from the flying kite back to
+// the start. Each pulley is carried along with its three nodes instead: its designed
+// position moved by as much as the middle of those nodes has moved from theirs.
+void carryPulleysWithTheirNodes(CKite& kite) {
+    kite.forEachPulley([](CKitePulley& pulley, int) {
+        Vec3 moved{0.0f, 0.0f, 0.0f};
+        for (const CKiteNode* n : pulley.nodes) {
+            if (!n) return;
+            moved = moved + (n->position - n->initialPosition);
+        }
+        pulley.position = pulley.initialPosition + moved * (1.0f / 3.0f);
+    });
+}
+}  // namespace
+
+void InterpolateRemoteKite(CKite& kite) {
+    interpolateNodes(kite);
+    carryPulleysWithTheirNodes(kite);
 }

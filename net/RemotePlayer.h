@@ -44,7 +44,8 @@ bool ApplyRemoteState(CKite& kite, const CStateValues& values);
 // Sets the node positions for drawing: a Hermite curve through the received shapes,
 // from the third newest (just after a datagram) to the second newest one interval
 // later, running on up to kMaxExtrapolation when the next datagram is late. Until four
-// shapes have arrived the newest one is shown.
+// shapes have arrived the newest one is shown. Pulleys, which do not travel, are carried
+// along with their nodes.
 void InterpolateRemoteKite(CKite& kite);
 
 // GL layer: draws an active player's kite system and its name (RemotePlayer_gl.cpp).

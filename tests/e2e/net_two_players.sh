@@ -107,6 +107,12 @@ drawsName() {  # drawsName <side> <name>
     -resize 300% "$mask" || return 1
   tesseract "$mask" - 2>/dev/null | grep -qi "$2"
 }
+# Both riders start on the same spot and the remote one is drawn a datagram or two behind,
+# so from the trailing camera the other's name sits on the picture's bottom edge, where a
+# slow frame pushes it out of sight. The fixed camera to the side looks at the rider from
+# 100 units away and shows both riders and their names in the middle of the picture.
+onX A xdotool mousemove 512 384 key c
+onX B xdotool mousemove 512 384 key c
 check "A draws beta's name" waitFor 100 drawsName A beta
 check "B draws alpha's name" waitFor 100 drawsName B alpha
 
@@ -130,7 +136,12 @@ after=$(stateFromA)
 check "A sends no state after 'm' ($after in 2 s)" test "$after" -eq 0
 
 if [ $fail != 0 ]; then
-  for side in A B; do echo "--- console of $side"; tail -20 "$work/$side/stdout.txt"; done
+  mkdir -p "$BUILD_DIR/screenshots"
+  for side in A B; do
+    echo "--- console of $side"; tail -20 "$work/$side/stdout.txt"
+    [ -s "$work/$side/shot.png" ] && cp "$work/$side/shot.png" "$BUILD_DIR/screenshots/net_player_$side.png"
+  done
+  echo "last screenshots kept in $BUILD_DIR/screenshots/net_player_*.png"
   exit 1
 fi
 echo "net_two_players: passed"

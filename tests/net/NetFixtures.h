@@ -39,14 +39,19 @@ inline std::string writeFile(const std::string& name, const std::string& text) {
 
 // A kite file of nodeCount nodes, node i at (i, 10 + i, -i). From 36 nodes on the kite
 // has its rider records, so mode, leg pull and grab travel.
-inline std::string writeKite(int nodeCount) {
+// Node records only: node i at (i, 10 + i, -i).
+inline std::string nodeRecords(int nodeCount) {
     std::string text;
     char line[128];
     for (int i = 0; i < nodeCount; ++i) {
         snprintf(line, sizeof line, ".node %d %d %d 1 0 0\n", i, 10 + i, -i);
         text += line;
     }
-    return writeFile("kite" + std::to_string(nodeCount) + ".k", text);
+    return text;
+}
+
+inline std::string writeKite(int nodeCount) {
+    return writeFile("kite" + std::to_string(nodeCount) + ".k", nodeRecords(nodeCount));
 }
 
 inline uint32_t ip(const char* text) { return addressFromText(text); }

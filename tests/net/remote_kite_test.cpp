@@ -164,3 +164,32 @@ TEST_F(RemoteKiteTest, StaysFiniteWhatEverTheTiming) {
         }
     }
 }
+
+TEST_F(RemoteKiteTest, PulleysTravelWithTheirNodes) {
+    // Pulley positions are not in the datagram: a pulley keeps its designed place beside
+    // its three nodes, also when one of them (node 41) is past the forty that travel.
+    std::string text = nodeRecords(45);
+    text += ".pulley 5 6 7 0.03 1 2 3\n.pulley -1 20 4 0.03 0 1 41\n";
+    CKite kite(writeFile("pulleykite.k", text).c_str());
+    ASSERT_NE(kite.pulleys[1], nullptr);
+    for (int i = 0; i < 4; ++i) {
+        fakeNow = 1000 + 100 * i;
+        ASSERT_TRUE(ApplyRemoteState(kite, stateAt(100.0f)));
+    }
+    InterpolateRemoteKite(kite);
+    auto centre = [](const CKitePulley& p, bool designed) {
+        Vec3 sum{0, 0, 0};
+        for (const CKiteNode* n : p.nodes) sum = sum + (designed ? n->initialPosition : n->position);
+        return sum * (1.0f / 3.0f);
+    };
+    kite.forEachPulley([&](const CKitePulley& p, int i) {
+        SCOPED_TRACE(i);
+        Vec3 designedOffset = p.initialPosition - centre(p, true);
+        Vec3 offset = p.position - centre(p, false);
+        EXPECT_NEAR(offset.x, designedOffset.x, 1e-3f);
+        EXPECT_NEAR(offset.y, designedOffset.y, 1e-3f);
+        EXPECT_NEAR(offset.z, designedOffset.z, 1e-3f);
+    });
+    // The first pulley's nodes all arrived at (100, 101, 102).
+    EXPECT_NEAR(kite.pulleys[0]->position.x, 103.0f, 1e-3f);
+}
