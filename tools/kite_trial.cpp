@@ -262,17 +262,9 @@ int passes(const std::vector<double>& starts, bool print) {
     for (double start : starts) {
         CManoeuvres m;
         m.press(start, '3');
-        std::vector<int> modes;
-        bool hooked = false;
-        Trace tr = fly(m, start + 10, [&](CKite& k, long) {
-            int mode = k.control->mode;
-            if (modes.empty() || modes.back() != mode) modes.push_back(mode);
-            if (!hooked && modes.size() > 1 && mode == 0 && unhooked == 1) {
-                onKey('u');
-                onKeyUp('u');
-                hooked = true;
-            }
-        });
+        CHandlePassWatch watch;
+        Trace tr = fly(m, start + 10, [&](CKite& k, long) { watch.afterStep(k); });
+        const std::vector<int>& modes = watch.modes;
         bool flies = modes == std::vector<int>{0, 1, 2, 0} && tr.centre.back().y >= kFlying;
         ok += flies;
         if (print) {

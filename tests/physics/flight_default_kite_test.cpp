@@ -345,19 +345,10 @@ TEST_F(DefaultKiteFlight, HandlePassOnTheWaterThenHookedInAgain) {
         SCOPED_TRACE(start);
         script = {};
         press(start, '3');
-        std::vector<int> modes;
-        bool hookedAgain = false;
-        fly(start + 10.0, [&](const CKite& kite) {
-            int mode = kite.control->mode;
-            if (modes.empty() || modes.back() != mode) modes.push_back(mode);
-            if (!hookedAgain && modes.size() > 1 && mode == 0 && unhooked == 1) {
-                onKey('u');
-                onKeyUp('u');
-                hookedAgain = true;
-            }
-        });
-        EXPECT_EQ(modes, (std::vector<int>{0, 1, 2, 0}));
-        ASSERT_TRUE(hookedAgain);
+        CHandlePassWatch watch;
+        fly(start + 10.0, [&](const CKite& kite) { watch.afterStep(kite); });
+        EXPECT_EQ(watch.modes, (std::vector<int>{0, 1, 2, 0}));
+        ASSERT_TRUE(watch.hookedAgain);
         EXPECT_EQ(unhooked, 0);
         double back = climbedBackAt(start + 2.0);
         flewOn += back >= 0.0 && at(start + 10.0).centre.y >= kHighEnough;

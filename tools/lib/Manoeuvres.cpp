@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "app/Commands.h"
+#include "kite/Kite.h"
+#include "physics/FlightState.h"
+
 void CManoeuvres::add(double t, FlightEventKind kind, int x, int y, char key) {
     CFlightEvent e;
     e.time = t;
@@ -52,4 +56,14 @@ double addSend(CManoeuvres& m, double start, const CSend& send, bool withEdge) {
     if (withEdge) m.release(letGo, 'x');
     m.release(letGo, ' ');
     return letGo;
+}
+
+void CHandlePassWatch::afterStep(const CKite& kite) {
+    int mode = kite.control->mode;
+    if (modes.empty() || modes.back() != mode) modes.push_back(mode);
+    if (!hookedAgain && modes.size() > 1 && mode == 0 && unhooked == 1) {
+        onKey('u');
+        onKeyUp('u');
+        hookedAgain = true;
+    }
 }

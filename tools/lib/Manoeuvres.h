@@ -39,3 +39,13 @@ std::vector<CSend> variedSends();
 
 // Adds the send starting at `start`; returns the time when the keys are let go.
 double addSend(CManoeuvres& m, double start, const CSend& send, bool withEdge);
+
+class CKite;
+
+// Watches a handle pass step by step: records each change of the rider's mode and, once
+// the pass is over and the rider is still unhooked, hooks in again ('u'), as a player does.
+struct CHandlePassWatch {
+    std::vector<int> modes;
+    bool hookedAgain = false;
+    void afterStep(const CKite& kite);
+};
