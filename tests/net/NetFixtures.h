@@ -37,9 +37,7 @@ inline std::string writeFile(const std::string& name, const std::string& text) {
     return path;
 }
 
-// A kite file of nodeCount nodes, node i at (i, 10 + i, -i). From 36 nodes on the kite
-// has its rider records, so mode, leg pull and grab travel.
-// Node records only: node i at (i, 10 + i, -i).
+// Node records for a test kite: node i at (i, 10 + i, -i).
 inline std::string nodeRecords(int nodeCount) {
     std::string text;
     char line[128];
@@ -50,6 +48,8 @@ inline std::string nodeRecords(int nodeCount) {
     return text;
 }
 
+// A kite file of nodeCount nodes, node i at (i, 10 + i, -i). From 36 nodes on the kite
+// has its rider records, so mode, leg pull and grab travel.
 inline std::string writeKite(int nodeCount) {
     return writeFile("kite" + std::to_string(nodeCount) + ".k", nodeRecords(nodeCount));
 }
